@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds vamcalc and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake -S . -B build -G Ninja
+cmake --build build --target vamcalc
+exec build/src/app/vamcalc

@@ -1,0 +1,81 @@
+#include "loan/loan.h"
+
+#include <cmath>
+#include <optional>
+
+#include "text/errors.h"
+#include "text/number_text.h"
+
+namespace vamcalc {
+
+namespace {
+
+using Kind = FloatingPointError::Kind;
+
+// An input as the calculation stores it, or nothing when it is not a number.
+// Storing comes first, so an input beyond the double range overflows before
+// it could be rejected.
+std::optional<double> ReadInput(const std::u16string& text, char16_t separator) {
+  const double value = StoreDouble(ParseNumberDef(text, separator));
+  if (value == -1) return std::nullopt;
+  return value;
+}
+
+// Rounds toward negative infinity; a value outside the 64-bit range has no
+// integer and is an invalid operation, as on the processor.
+std::int64_t FloorToInt64(long double value) {
+  constexpr long double kTwoTo63 = 9223372036854775808.0L;
+  const long double floored = std::floor(value);
+  if (!(floored >= -kTwoTo63 && floored < kTwoTo63)) {
+    throw FloatingPointError(Kind::InvalidOperation);
+  }
+  return static_cast<std::int64_t>(floored);
+}
+
+long double Divide(long double dividend, long double divisor) {
+  if (divisor == 0) {
+    throw FloatingPointError(dividend == 0 ? Kind::InvalidOperation
+                                           : Kind::DivisionByZero);
+  }
+  return dividend / divisor;
+}
+
+}  // namespace
+
+std::u16string_view RejectionMessage(LoanField field) {
+  switch (field) {
+    case LoanField::Amount:
+      return u"خطا : مبلغ وام وارد شده صحیح نیست";
+    case LoanField::Count:
+      return u"خطا : مبلغ قسط وارد شده صحیح نیست";
+    case LoanField::Rate:
+      return u"خطا : درصد سود وارد شده صحیح نیست";
+  }
+  return {};
+}
+
+LoanOutcome CalculateLoan(const LoanInputs& inputs, char16_t decimalSeparator) {
+  const auto reject = [](LoanField field) {
+    return LoanRejection{field, std::u16string(RejectionMessage(field))};
+  };
+  const auto amount = ReadInput(inputs.amount, decimalSeparator);
+  if (!amount) return reject(LoanField::Amount);
+  const auto count = ReadInput(inputs.count, decimalSeparator);
+  if (!count) return reject(LoanField::Count);
+  const auto rate = ReadInput(inputs.rate, decimalSeparator);
+  if (!rate) return reject(LoanField::Rate);
+
+  const long double P = *amount;
+  const long double n = *count;
+  const double yearly = StoreDouble(P * *rate / 100);
+  // Half the months plus one: 12 instalments carry 7 months of interest.
+  const std::int64_t months = FloorToInt64(std::floor(n / 2) + 1);
+  const double interest = StoreDouble(months * (yearly / 12.0L));
+  const double total = StoreDouble(P + interest);
+  // Both quotients exist before either result is handed out, so a failure
+  // leaves the caller's previous results untouched.
+  const double instalment = StoreDouble(Divide(total, n));
+  return LoanResults{FloorToInt64(interest), FloorToInt64(instalment)};
+}
+
+}  // namespace vamcalc

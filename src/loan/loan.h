@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace vamcalc {
+
+enum class LoanField { Amount, Count, Rate };
+
+// The three texts as the user typed them, untrimmed.
+struct LoanInputs {
+  std::u16string amount;  // the loan amount
+  std::u16string count;   // the number of instalments
+  std::u16string rate;    // the yearly interest, in percent
+};
+
+// The first input that is not a number, with the message to show for it.
+struct LoanRejection {
+  LoanField field;
+  std::u16string message;
+};
+
+struct LoanResults {
+  std::int64_t totalInterest;
+  std::int64_t instalment;
+};
+
+using LoanOutcome = std::variant<LoanRejection, LoanResults>;
+
+// Reads amount, count and rate in that order and stops at the first that is
+// not a number (-1 counts as none). Otherwise returns the total interest and
+// the instalment, both rounded down.
+// Throws FloatingPointError for a zero count (division by zero, or invalid
+// for 0/0), for a value beyond the double range (overflow) and for a result
+// or month factor beyond the 64-bit range (invalid).
+LoanOutcome CalculateLoan(const LoanInputs& inputs,
+                          char16_t decimalSeparator = u'.');
+
+// The message shown when `field` is rejected.
+std::u16string_view RejectionMessage(LoanField field);
+
+}  // namespace vamcalc

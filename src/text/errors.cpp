@@ -1,0 +1,71 @@
+#include "text/errors.h"
+
+namespace vamcalc {
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+std::string ConversionMessage(std::u16string_view text) {
+  return "''" + ToUtf8(text) + "'' is not a valid integer value";
+}
+
+const char* FloatingPointMessage(FloatingPointError::Kind kind) {
+  switch (kind) {
+    case FloatingPointError::Kind::DivisionByZero:
+      return "Floating point division by zero";
+    case FloatingPointError::Kind::InvalidOperation:
+      return "Invalid floating point operation";
+    case FloatingPointError::Kind::Overflow:
+      return "Floating point overflow";
+  }
+  return "Invalid floating point operation";
+}
+
+}  // namespace
+
+std::string ToUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (IsHighSurrogate(c) && i + 1 < text.size() &&
+        IsLowSurrogate(text[i + 1])) {
+      AppendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) +
+                          (char32_t(text[i + 1]) - 0xDC00));
+      ++i;
+    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+      AppendUtf8(out, 0xFFFD);
+    } else {
+      AppendUtf8(out, c);
+    }
+  }
+  return out;
+}
+
+ConversionError::ConversionError(std::u16string_view text)
+    : std::runtime_error(ConversionMessage(text)), text_(text) {}
+
+FloatingPointError::FloatingPointError(Kind kind)
+    : std::runtime_error(FloatingPointMessage(kind)), kind_(kind) {}
+
+}  // namespace vamcalc

@@ -1,0 +1,120 @@
+#include "text/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+#include "text/errors.h"
+
+namespace vamcalc {
+
+namespace {
+
+constexpr int kExponentDigitLimit = 500;
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The number as the C library reads it ("-12.5e300"), or empty when the text
+// does not have the shape of a number. The spelling of the separator and of
+// the exponent limit are settled here so that the conversion below only has
+// to round.
+std::string Normalise(std::u16string_view text, char16_t separator) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == u' ') ++i;
+
+  std::string out;
+  if (i < n && (text[i] == u'+' || text[i] == u'-')) out += char(text[i++]);
+
+  bool hasDigit = false;
+  bool hasSeparator = false;
+  for (; i < n; ++i) {
+    if (IsDigit(text[i])) {
+      out += char(text[i]);
+      hasDigit = true;
+    } else if (text[i] == separator && !hasSeparator) {
+      out += '.';
+      hasSeparator = true;
+    } else {
+      break;
+    }
+  }
+  if (!hasDigit && !hasSeparator) return {};
+  // A lone separator is zero, which the C library would not read.
+  if (!hasDigit) out += '0';
+
+  if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+    ++i;
+    char sign = '+';
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) sign = char(text[i++]);
+    int exponent = 0;
+    while (i < n && IsDigit(text[i]) && exponent < kExponentDigitLimit) {
+      exponent = exponent * 10 + (text[i++] - u'0');
+    }
+    out += 'e';
+    out += sign;
+    out += std::to_string(exponent);
+  }
+
+  while (i < n && text[i] == u' ') ++i;
+  return i == n ? out : std::string{};
+}
+
+// The C library reads the decimal point of the process locale, which the
+// window toolkit sets from the user's settings; numbers here always use '.'.
+locale_t ClassicLocale() {
+  static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return classic;
+}
+
+}  // namespace
+
+long double ParseNumberDef(std::u16string_view text,
+                           char16_t decimalSeparator) {
+  const std::string number = Normalise(text, decimalSeparator);
+  if (number.empty()) return -1;
+  const long double value = strtold_l(number.c_str(), nullptr, ClassicLocale());
+  return std::isinf(value) ? -1 : value;
+}
+
+double StoreDouble(long double value) {
+  // Halfway between the largest double and the next power of two: from here
+  // on, rounding to nearest gives infinity.
+  constexpr long double kOverflowThreshold =
+      static_cast<long double>(std::numeric_limits<double>::max()) +
+      std::ldexp(1.0L, std::numeric_limits<double>::max_exponent - 54);
+  if (std::fabs(value) >= kOverflowThreshold) {
+    throw FloatingPointError(FloatingPointError::Kind::Overflow);
+  }
+  return static_cast<double>(value);
+}
+
+std::int32_t StrictToInt(std::u16string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == u' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+    negative = text[i++] == u'-';
+  }
+  if (i == text.size()) throw ConversionError(text);
+
+  constexpr std::int64_t kLimit = std::int64_t{1} << 31;
+  std::int64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) throw ConversionError(text);
+    magnitude = magnitude * 10 + (text[i] - u'0');
+    if (magnitude > kLimit) throw ConversionError(text);
+  }
+  if (!negative && magnitude == kLimit) throw ConversionError(text);
+  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::u16string WholeNumberText(std::int64_t value) {
+  char buffer[24];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::u16string(buffer, end);
+}
+
+}  // namespace vamcalc

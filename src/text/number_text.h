@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vamcalc {
+
+// Reads a number leniently: spaces (U+0020) around it, one optional sign,
+// ASCII digits with at most one `decimalSeparator`, an optional exponent
+// ("e"/"E", optional sign, digits while the exponent stays below 500).
+// Returns -1 for an empty, blank or unreadable text and for a value beyond
+// the extended range; a value too small for it becomes a denormal or 0.
+// Never throws.
+long double ParseNumberDef(std::u16string_view text,
+                           char16_t decimalSeparator = u'.');
+
+// Rounds `value` to the nearest double.
+// Throws FloatingPointError(Overflow) when it lies beyond the double range.
+double StoreDouble(long double value);
+
+// Reads a 32-bit integer strictly: leading spaces (U+0020), one optional
+// "+" or "-", then decimal digits and nothing else.
+// Throws ConversionError naming the whole text for anything else.
+std::int32_t StrictToInt(std::u16string_view text);
+
+// The decimal digits of `value`, with a leading "-" when negative.
+std::u16string WholeNumberText(std::int64_t value);
+
+}  // namespace vamcalc
