@@ -26,7 +26,7 @@ TooManyDigitsError::TooManyDigitsError()
     : std::runtime_error(ToUtf8(kTooManyDigitsMessage)) {}
 
 std::u16string SpellGroup(std::u16string_view digits) {
-  // Step 1: the strict reading, then the canonical decimal text of the value.
+  // Working on the canonical text makes "007" and "7" the same group.
   const std::int32_t v = StrictToInt(digits);
   const std::u16string s = WholeNumberText(v);
   std::u16string result;
@@ -74,13 +74,12 @@ std::u16string SpellGroup(std::u16string_view digits) {
 }
 
 std::u16string SpellNumber(std::u16string_view digits) {
-  // Step 1: a short text is a single group.
   if (digits.size() < 4) {
     return SpellGroup(digits);
   }
 
-  // Step 2: the marker text, "+" after a non-zero group's words, "-" alone
-  // for a zero group.
+  // The marker text: "+" after a non-zero group's words, "-" alone for a
+  // zero group. Neither character occurs in any word.
   constexpr char16_t kNonZero = u'+';
   constexpr char16_t kZero = u'-';
   const std::size_t len = digits.size();
@@ -101,9 +100,9 @@ std::u16string SpellNumber(std::u16string_view digits) {
     appendGroup(digits.substr(pos, 3));
   }
 
-  // Step 3: right to left from the last-but-one character; the last one, the
-  // marker of the last group, is never visited. `j` is the scale slot
-  // (counted from 1) of the group whose marker comes next.
+  // Right to left from the last-but-one character: the last group takes no
+  // scale word. `j` is the scale slot (counted from 1) of the group whose
+  // marker comes next.
   std::u16string result;
   std::size_t j = 1;
   for (std::size_t i = marked.size() - 1; i-- > 0;) {
@@ -124,8 +123,8 @@ std::u16string SpellNumber(std::u16string_view digits) {
     }
   }
 
-  // Step 4: drop a dangling "و " left by trailing zero groups; the space in
-  // front of it stays.
+  // Trailing zero groups leave a dangling "و "; the space in front of it
+  // stays.
   constexpr std::u16string_view kDangling = u"و ";
   if (result.ends_with(kDangling)) {
     result.erase(result.size() - kDangling.size());

@@ -27,7 +27,7 @@ std::u16string Zeros(std::size_t count) {
   return std::u16string(count, u'0');
 }
 
-// The words as Part 2.1 and Part 2.2 lay them out, slot by slot.
+// Every word of the four tables, slot by slot.
 constexpr std::array<std::u16string_view, 20> kOnes = {
     u"",       u"یک",     u"دو",     u"سه",     u"چهار",
     u"پنج",    u"شش",     u"هفت",    u"هشت",    u"نه",
