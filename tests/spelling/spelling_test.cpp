@@ -67,7 +67,7 @@ struct FailureCase {
 
 // ---- The four tables, every slot once ----------------------------------
 
-TEST(SpellingTables, EverySlotHoldsThePartsWord) {
+TEST(SpellingTables, EverySlotHoldsItsWord) {
   ASSERT_EQ(OnesWords.size(), kOnes.size());
   for (std::size_t i = 0; i < kOnes.size(); ++i) {
     EXPECT_EQ(OnesWords[i], kOnes[i]) << "OnesWords slot " << i;
