@@ -80,11 +80,11 @@ long double ParseNumberDef(std::u16string_view text,
 }
 
 double StoreDouble(long double value) {
-  // Halfway between the largest double and the next power of two: from here
-  // on, rounding to nearest gives infinity.
+  // Halfway between the largest double and the next power of two (half a
+  // unit in its last place, 2^970): from here on, rounding to nearest gives
+  // infinity. Spelled as a literal, since ldexp is not constexpr everywhere.
   constexpr long double kOverflowThreshold =
-      static_cast<long double>(std::numeric_limits<double>::max()) +
-      std::ldexp(1.0L, std::numeric_limits<double>::max_exponent - 54);
+      static_cast<long double>(std::numeric_limits<double>::max()) + 0x1p970L;
   if (std::fabs(value) >= kOverflowThreshold) {
     throw FloatingPointError(FloatingPointError::Kind::Overflow);
   }
