@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   fonts-noto-ui-core fonts-dejavu-core
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev file libbenchmark-dev
 )
 
 missing=()
