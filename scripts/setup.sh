@@ -10,6 +10,7 @@ packages=(
   fonts-noto-ui-core fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file libbenchmark-dev
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

@@ -1,0 +1,60 @@
+#include "fuzz_input.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vamcalc::fuzz {
+
+namespace {
+
+std::u16string DigitsOf(const std::uint8_t* data, std::size_t size,
+                        std::size_t maxLength) {
+  std::u16string digits(std::min(size, maxLength), u'0');
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    digits[i] = static_cast<char16_t>(u'0' + data[i] % 10);
+  }
+  return digits;
+}
+
+}  // namespace
+
+std::u16string CodeUnits(const std::uint8_t* data, std::size_t size) {
+  std::u16string text(size / 2, u'\0');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    text[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+  }
+  return text;
+}
+
+void CheckTextAndDigits(const std::uint8_t* data, std::size_t size,
+                        std::size_t maxDigits,
+                        void (*check)(std::u16string_view)) {
+  check(CodeUnits(data, size));
+  check(DigitsOf(data, size, maxDigits));
+}
+
+bool IsAsciiDigits(std::u16string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char16_t c) {
+    return c >= u'0' && c <= u'9';
+  });
+}
+
+bool NamesText(const ConversionError& error, std::u16string_view text) {
+  const std::string message =
+      "''" + ToUtf8(text) + "'' is not a valid integer value";
+  return error.text() == text &&
+         error.what() == message.substr(0, message.find('\0'));
+}
+
+void Fail(std::string_view what, std::u16string_view input) {
+  std::fprintf(stderr, "\nINVARIANT VIOLATED: %.*s\ninput (UTF-8): \"%s\"\n",
+               static_cast<int>(what.size()), what.data(),
+               ToUtf8(input).c_str());
+  std::fprintf(stderr, "input (code units):");
+  for (const char16_t c : input) std::fprintf(stderr, " %04X", unsigned(c));
+  std::fprintf(stderr, "\n");
+  std::abort();
+}
+
+}  // namespace vamcalc::fuzz

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "text/errors.h"
+
+namespace vamcalc::fuzz {
+
+// The fuzz bytes read as UTF-16 code units, two bytes each, low byte first,
+// so that any code unit (NUL, controls, lone surrogates) can occur. An odd
+// last byte is dropped.
+std::u16string CodeUnits(const std::uint8_t* data, std::size_t size);
+
+// Runs `check` on the bytes read as code units, then on the bytes read as
+// decimal digits (one per byte, its value mod 10, at most `maxDigits`), so
+// that every input also tries a number.
+void CheckTextAndDigits(const std::uint8_t* data, std::size_t size,
+                        std::size_t maxDigits,
+                        void (*check)(std::u16string_view));
+
+// True when `text` is not empty and holds ASCII digits only.
+bool IsAsciiDigits(std::u16string_view text);
+
+// True when `error` is the conversion error for exactly `text`: its text,
+// and its message "''<text>'' is not a valid integer value" as far as a C
+// string carries it (a NUL in the text ends what()).
+bool NamesText(const ConversionError& error, std::u16string_view text);
+
+// Prints what went wrong with the input (as UTF-8 and as code units) to
+// stderr and aborts, so that libFuzzer keeps the input as a crash.
+[[noreturn]] void Fail(std::string_view what, std::u16string_view input);
+
+}  // namespace vamcalc::fuzz

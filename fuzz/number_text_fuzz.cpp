@@ -1,0 +1,93 @@
+// Hammers the lenient number reading and the rounding to double with any
+// text, for '.' and ',' as the decimal separator.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz_input.h"
+#include "text/errors.h"
+#include "text/number_text.h"
+
+namespace vamcalc::fuzz {
+namespace {
+
+// Every character a readable number can hold, but the separator.
+constexpr std::u16string_view kNumberCharacters = u" +-0123456789eE";
+
+// The exact value of a text of at most eighteen ASCII digits.
+std::uint64_t DigitValue(std::u16string_view digits) {
+  std::uint64_t value = 0;
+  for (const char16_t c : digits) value = value * 10 + (c - u'0');
+  return value;
+}
+
+// Storing rounds to the nearest double, and fails exactly where rounding to
+// nearest gives infinity (clang converts as the hardware does).
+void CheckStore(long double value, std::u16string_view input) {
+  const double nearest = static_cast<double>(value);
+  try {
+    const double stored = StoreDouble(value);
+    if (std::isinf(stored) || stored != nearest) {
+      Fail("StoreDouble did not round to the nearest finite double", input);
+    }
+  } catch (const FloatingPointError& error) {
+    if (error.kind() != FloatingPointError::Kind::Overflow ||
+        std::string_view(error.what()) != "Floating point overflow" ||
+        !std::isinf(nearest)) {
+      Fail("StoreDouble failed for a value that fits a double", input);
+    }
+  } catch (...) {
+    Fail("StoreDouble threw something other than a floating-point error",
+         input);
+  }
+}
+
+long double Read(std::u16string_view text, char16_t separator) {
+  try {
+    return ParseNumberDef(text, separator);
+  } catch (...) {
+    Fail("ParseNumberDef threw", text);
+  }
+}
+
+long double CheckReading(std::u16string_view text, char16_t separator) {
+  const long double value = Read(text, separator);
+  if (!std::isfinite(value)) {
+    Fail("ParseNumberDef returned a value that is not finite", text);
+  }
+  std::u16string allowed(kNumberCharacters);
+  allowed += separator;
+  if (value != -1 && text.find_first_not_of(allowed) != text.npos) {
+    Fail("a text with a character no number holds was read", text);
+  }
+  if (value != -1 && text.find_first_not_of(u' ') == text.npos) {
+    Fail("an empty or blank text was read as a number", text);
+  }
+  if (IsAsciiDigits(text) && text.size() <= 18 &&
+      value != static_cast<long double>(DigitValue(text))) {
+    Fail("a text of up to eighteen digits did not read as its integer", text);
+  }
+  CheckStore(value, text);
+  return value;
+}
+
+void CheckText(std::u16string_view text) {
+  const long double withDot = CheckReading(text, u'.');
+  const long double withComma = CheckReading(text, u',');
+  if (text.find_first_of(u".,") == text.npos && withDot != withComma) {
+    Fail("a text without a separator read differently with '.' and ','",
+         text);
+  }
+}
+
+}  // namespace
+}  // namespace vamcalc::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  vamcalc::fuzz::CheckTextAndDigits(data, size, 18, vamcalc::fuzz::CheckText);
+  return 0;
+}
