@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds vamcalc with its tests and runs them all.
+# With --sanitize, builds into build-sanitize/ with AddressSanitizer and
+# UndefinedBehaviorSanitizer instead; any report fails its test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+build=build
+options=()
+if [ "${1:-}" = "--sanitize" ]; then
+  build=build-sanitize
+  options=(-DVAMCALC_SANITIZE=ON)
+  export UBSAN_OPTIONS=print_stacktrace=1
+fi
+
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja
-cmake --build build
+cmake -S . -B "$build" -G Ninja "${options[@]}"
+cmake --build "$build"
 # The window tests need no screen: Qt draws them off-screen.
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure
