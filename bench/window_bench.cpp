@@ -1,0 +1,212 @@
+// Time to build and show the program's window, and from a key press in Edit1
+// to its rewritten word label, each beside a bare window of the same widgets.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/mainform.h"
+#include "bare_window.h"
+#include "spelling/spelling.h"
+
+namespace {
+
+// A window under test, the box that takes the key presses and the label a
+// key press must rewrite (none where nothing is rewritten).
+struct Subject {
+  std::unique_ptr<QWidget> window;
+  QLineEdit* box = nullptr;
+  QLabel* words = nullptr;
+};
+
+Subject Form() {
+  auto form = std::make_unique<vamcalc::TForm1>();
+  auto* box = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  auto* words = form->findChild<QLabel*>(QStringLiteral("Label6"));
+  return {std::move(form), box, words};
+}
+
+Subject Bare(bool selectableWords) {
+  auto bare = std::make_unique<vamcalc::BareWindow>(selectableWords);
+  QLineEdit* box = bare->firstBox();
+  QLabel* words = bare->firstWords();
+  return {std::move(bare), box, words};
+}
+
+Subject BareDoingNothing() {
+  Subject subject = Bare(false);
+  subject.words = nullptr;
+  return subject;
+}
+
+// The bare window whose first label is rewritten on every change of the
+// first box with words spelled beforehand: what Qt alone spends on showing
+// the new words.
+Subject BareRewriting(bool selectableWords) {
+  Subject subject = Bare(selectableWords);
+  const QString shortWords =
+      QString::fromStdU16String(vamcalc::SpellNumber(u"1000000"));
+  const QString longWords =
+      QString::fromStdU16String(vamcalc::SpellNumber(u"10000005"));
+  QLabel* words = subject.words;
+  QObject::connect(subject.box, &QLineEdit::textChanged, words,
+                   [=](const QString& text) {
+                     words->setText(text.size() == 7 ? shortWords : longWords);
+                   });
+  return subject;
+}
+
+Subject BareLabel() { return BareRewriting(false); }
+
+Subject BareSelectableLabel() { return BareRewriting(true); }
+
+// Shown and painted once, as the user first sees it.
+void ShowAndPaint(QWidget& window) {
+  window.show();
+  QCoreApplication::processEvents();
+}
+
+// The processor time of this thread, in seconds. Off-screen, Qt never waits
+// for a display, so this is the whole cost, and builds or tests running
+// beside the benchmark do not add to it as they would to the wall clock.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) +
+         1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+void BM_BuildAndShow(benchmark::State& state, Subject (*make)()) {
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    Subject subject = make();
+    ShowAndPaint(*subject.window);
+    // Closing the window is not part of showing it.
+    state.SetIterationTime(ThreadSeconds() - start);
+  }
+}
+
+// One key press: a digit typed after "1000000", or erased again, so every
+// press changes the number that is spelled.
+void PressKey(QLineEdit* box, bool erase) {
+  QTest::keyClick(box, erase ? Qt::Key_Backspace : Qt::Key_5);
+  QCoreApplication::processEvents();
+}
+
+void BM_KeyPress(benchmark::State& state, Subject (*make)()) {
+  Subject subject = make();
+  ShowAndPaint(*subject.window);
+  subject.box->setText(QStringLiteral("1000000"));
+  QCoreApplication::processEvents();
+  if (subject.words != nullptr) {
+    const QString before = subject.words->text();
+    PressKey(subject.box, false);
+    const bool rewritten = subject.words->text() != before;
+    PressKey(subject.box, true);
+    if (!rewritten) {
+      state.SkipWithError("a key press in Edit1 left its label as it was");
+      return;
+    }
+  }
+  bool erase = false;
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    PressKey(subject.box, erase);
+    state.SetIterationTime(ThreadSeconds() - start);
+    erase = !erase;
+  }
+}
+
+// Prints the runs as the console reporter does and keeps the time of each,
+// so that every run of the program's window can be set beside the bare
+// windows of its benchmark.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      // Named "<benchmark>/<window>" when registered.
+      const std::string& name = run.run_name.function_name;
+      const std::size_t slash = name.find('/');
+      times_[name.substr(0, slash)][name.substr(slash + 1)] =
+          run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  // One line per bare window: the program's time, the bare window's and
+  // their ratio.
+  void PrintRatios() const {
+    std::printf("\n%-44s %12s %12s %7s\n", "program's window vs bare window",
+                "program", "bare", "ratio");
+    for (const auto& [benchmark, variants] : times_) {
+      const auto form = variants.find("form");
+      if (form == variants.end()) continue;
+      for (const auto& [variant, time] : variants) {
+        if (variant == "form") continue;
+        const std::string row = benchmark + " vs " + variant;
+        std::printf("%-44s %9.1f us %9.1f us %7.2f\n", row.c_str(),
+                    form->second, time, form->second / time);
+      }
+    }
+  }
+
+ private:
+  // Benchmark, then window variant, to time per iteration.
+  std::map<std::string, std::map<std::string, double>> times_;
+};
+
+// A window the benchmarks measure, under the name its runs carry.
+struct Window {
+  const char* name;
+  Subject (*make)();
+};
+
+using WindowBenchmark = void (*)(benchmark::State&, Subject (*)());
+
+// Registers `run` once for each window, as "<benchmark>/<window>".
+template <std::size_t N>
+void Register(const std::string& benchmark, WindowBenchmark run,
+              const Window (&windows)[N]) {
+  for (const Window& window : windows) {
+    benchmark::RegisterBenchmark((benchmark + "/" + window.name).c_str(), run,
+                                 window.make)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Off-screen unless told otherwise: a display server's round trips would
+  // swamp what is measured.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  Register("BM_BuildAndShow", BM_BuildAndShow,
+           {{"form", Form}, {"bare", BareDoingNothing}});
+  Register("BM_KeyPress", BM_KeyPress,
+           {{"form", Form},
+            {"bare", BareDoingNothing},
+            {"bare_label", BareLabel},
+            {"bare_selectable_label", BareSelectableLabel}});
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}

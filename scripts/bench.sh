@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the benchmarks and prints in one run: the
+# cost per call of reading, spelling and calculating; the window's time to
+# show and to answer a key press beside a bare Qt window of the same widgets;
+# and the program's peak memory beside that bare window's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DVAMCALC_BUILD_BENCH=ON -DVAMCALC_BUILD_TESTS=OFF >/dev/null
+cmake --build build-bench --target vamcalc vamcalc_logic_bench \
+  vamcalc_window_bench vamcalc_bare_window >/dev/null
+
+export QT_QPA_PLATFORM=offscreen
+
+echo "== Reading, spelling and calculating, per call"
+build-bench/bench/vamcalc_logic_bench
+
+echo
+echo "== The window beside bare Qt windows (processor time of the GUI thread)"
+build-bench/bench/vamcalc_window_bench
+
+# Starts a window program, waits until its peak resident memory has stopped
+# growing for a second (it is then shown and idle), stops it and prints that
+# peak in KiB.
+peak_kib() {
+  "$@" 2>/dev/null &
+  local pid=$! peak=0 last=-1 still=0
+  while [ "$still" -lt 10 ]; do
+    sleep 0.1
+    peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+    if [ "$peak" = "$last" ]; then still=$((still + 1)); else still=0; fi
+    last=$peak
+  done
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo "$peak"
+}
+
+program=$(peak_kib build-bench/src/app/vamcalc)
+bare=$(peak_kib build-bench/bench/vamcalc_bare_window)
+echo
+echo "== Peak memory, shown and idle"
+awk -v program="$program" -v bare="$bare" 'BEGIN {
+  printf "%-24s %10s %10s %7s\n", "", "program", "bare", "ratio"
+  printf "%-24s %7d KiB %6d KiB %7.2f\n", "peak resident memory",
+    program, bare, program / bare
+}'
