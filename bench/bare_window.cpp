@@ -15,8 +15,8 @@ namespace {
 constexpr int kRowTop = 17;
 constexpr int kRowStep = 55;
 
-// The program's captions, so that text
-// shaping costs the same in both windows.
+// The program's captions, so that text shaping costs the same in both
+// windows.
 constexpr std::array<const char16_t*, 5> kCaptions = {
     u"مبلغ وام", u"تعداد اقساط", u"درصد بهره بانکی", u"جمع کل سود",
     u"مبلغ هر قسط"};

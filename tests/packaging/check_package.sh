@@ -48,7 +48,8 @@ qt_packages=$(readelf -d "$program" |
   sed -n 's/.*Shared library: \[\(libQt6[A-Za-z]*\)\.so\.\([0-9]*\)\]/\1\2/p' |
   tr '[:upper:]' '[:lower:]')
 for package in libqt6core6 libqt6widgets6; do
-  grep -qx "$package" <<<"$qt_packages" || fail "the program does not link $package"
+  grep -qx "$package" <<<"$qt_packages" ||
+    fail "the program does not link $package"
 done
 for package in $qt_packages; do
   [[ ", $depends," =~ ,\ $package[\ ,] ]] || fail "Depends lacks $package"
