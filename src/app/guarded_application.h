@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QApplication>
+
+#include "app/reports.h"
+
+namespace vamcalc {
+
+// The application object. An exception that escapes the handling of an
+// event goes to the top-level error report, and the program carries on with
+// the next event: nothing typed or pasted ends it.
+class GuardedApplication : public QApplication {
+ public:
+  // `argc` and `argv` as QApplication takes them; errors go to `reports`.
+  GuardedApplication(int& argc, char** argv, Reports& reports = MessageBoxes());
+
+  // Delivers `event` as QApplication does; an escaping exception is reported
+  // and the event counts as not handled.
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  Reports& reports_;
+};
+
+}  // namespace vamcalc

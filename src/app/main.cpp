@@ -1,0 +1,28 @@
+#include <iostream>
+
+#include "app/guarded_application.h"
+#include "app/mainform.h"
+
+namespace {
+
+// Qt aborts when it finds no display; a platform named by the user is taken
+// on trust.
+bool HasDisplay() {
+  return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+         !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!HasDisplay()) {
+    std::cerr << "vamcalc needs a graphical desktop; without one, start it "
+                 "under xvfb-run.\n";
+    return 1;
+  }
+  vamcalc::GuardedApplication app(argc, argv);
+  vamcalc::TForm1 form;
+  form.show();
+  return app.exec();
+}

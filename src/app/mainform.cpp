@@ -1,0 +1,141 @@
+#include "app/mainform.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+#include <variant>
+
+#include "app/box_keys.h"
+#include "app/check_glyph.h"
+#include "app/qt_text.h"
+#include "loan/loan.h"
+#include "spelling/spelling.h"
+#include "text/number_text.h"
+#include "ui_mainform.h"
+
+namespace vamcalc {
+
+namespace {
+
+// A close box only, no minimise or maximise box, and a task-bar entry of its
+// own (which a tool window would not get).
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint |
+                                         Qt::WindowCloseButtonHint;
+
+// Tahoma where it is installed, else the first Persian-capable font found.
+QFont WindowFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Vazirmatn"),
+                    QStringLiteral("Noto Sans Arabic UI"),
+                    QStringLiteral("DejaVu Sans")});
+  font.setPointSize(8);
+  return font;
+}
+
+}  // namespace
+
+TForm1::TForm1(Reports& reports, QWidget* parent)
+    : QWidget(parent, kWindowFlags),
+      ui_(std::make_unique<Ui::TForm1>()),
+      reports_(reports),
+      decimalSeparator_(DecimalSeparator(QLocale::system())) {
+  ui_->setupUi(this);
+  setFixedSize(size());
+  setFont(WindowFont());
+  FitLabelsToFont();
+  ui_->BitBtn1->setIcon(CheckMarkIcon());
+  WatchKeys();
+  // Connected only now, so that building the form raised no change event.
+  ConnectEvents();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FitLabelsToFont() {
+  // The form's sizes are Tahoma's; a fallback font may need more room, and
+  // clipping would cut off the dots that tell Persian letters apart.
+  for (QLabel* caption :
+       {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5}) {
+    caption->adjustSize();
+  }
+  for (QLabel* words :
+       {ui_->Label6, ui_->Label7, ui_->Label8, ui_->Label9, ui_->Label10}) {
+    words->resize(words->width(),
+                  std::max(words->height(), words->fontMetrics().height()));
+  }
+}
+
+void TForm1::WatchKeys() {
+  auto* keys = new BoxKeyFilter([this] { BitBtn1Click(); }, this);
+  for (QLineEdit* box :
+       {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5}) {
+    keys->Watch(box);
+  }
+}
+
+void TForm1::ConnectEvents() {
+  connect(ui_->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+  connect(ui_->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+  connect(ui_->Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+  connect(ui_->Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
+  connect(ui_->Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
+  connect(ui_->Edit5, &QLineEdit::textChanged, this, &TForm1::Edit5Change);
+}
+
+void TForm1::BitBtn1Click() {
+  RunReported(reports_, [this] {
+    const LoanOutcome outcome =
+        CalculateLoan({ToU16(ui_->Edit1->text()), ToU16(ui_->Edit2->text()),
+                       ToU16(ui_->Edit3->text())},
+                      decimalSeparator_);
+    if (const auto* rejection = std::get_if<LoanRejection>(&outcome)) {
+      reports_.ShowValidation(this, FromU16(rejection->message));
+      return;
+    }
+    const auto& results = std::get<LoanResults>(outcome);
+    // Each write spells its box at once; an error there is reported by the
+    // change handler itself, so Edit5 is written all the same.
+    ui_->Edit4->setText(FromU16(WholeNumberText(results.totalInterest)));
+    ui_->Edit5->setText(FromU16(WholeNumberText(results.instalment)));
+  });
+}
+
+void TForm1::Edit1Change() { LiveSpell(ui_->Edit1, ui_->Label6); }
+void TForm1::Edit2Change() { LiveSpell(ui_->Edit2, ui_->Label7); }
+void TForm1::Edit3Change() { LiveSpell(ui_->Edit3, ui_->Label8); }
+void TForm1::Edit4Change() { LiveSpell(ui_->Edit4, ui_->Label9); }
+void TForm1::Edit5Change() { LiveSpell(ui_->Edit5, ui_->Label10); }
+
+void TForm1::LiveSpell(QLineEdit* box, QLabel* label) {
+  RunReported(reports_, [this, box, label] {
+    const std::u16string text = ToU16(box->text());
+    // Stored as a double, so a number beyond its range fails here.
+    const double value = StoreDouble(ParseNumberDef(text, decimalSeparator_));
+    // The text itself is spelled, not the value: "007" reads "seven".
+    label->setText(value == -1 ? QString() : FromU16(SpellNumber(text)));
+  });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  // Only the first showing centres it, since the user may move it later;
+  // centred here rather than when built, as the frame may be known by now.
+  if (!testAttribute(Qt::WA_Moved)) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(
+        QGuiApplication::primaryScreen()->virtualGeometry().center());
+    move(frame.topLeft());
+  }
+  QWidget::showEvent(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) {
+    decimalSeparator_ = DecimalSeparator(QLocale::system());
+  }
+  QWidget::changeEvent(event);
+}
+
+}  // namespace vamcalc

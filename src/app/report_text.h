@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace vamcalc {
+
+// The application title shown on error reports: the file name of
+// `programPath` without its directory and without everything from its first
+// ".", every character after the first in lower case.
+QString ApplicationTitle(const QString& programPath);
+
+// The text of an error report for the error message `message`: "." is
+// appended when `message` is not empty and its last character's code is
+// greater than that of ".".
+QString ErrorReportText(const QString& message);
+
+}  // namespace vamcalc
