@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds vamcalc for release and makes its Debian
+# package, build-pkg/vamcalc_<version>_<architecture>.deb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DVAMCALC_BUILD_TESTS=OFF
+cmake --build build-pkg
+(cd build-pkg && cpack -G DEB)
