@@ -6,3 +6,4 @@ int RunLiveSpellTests(int argc, char** argv);
 int RunCalculateTests(int argc, char** argv);
 int RunKeysTests(int argc, char** argv);
 int RunReportsTests(int argc, char** argv);
+int RunHostileInputTests(int argc, char** argv);

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   vamcalc::GuardedApplication app(argc, argv);
   int failures = 0;
   for (const auto run : {RunLayoutTests, RunLiveSpellTests, RunCalculateTests,
-                         RunKeysTests, RunReportsTests}) {
+                         RunKeysTests, RunReportsTests,
+                         RunHostileInputTests}) {
     failures += run(argc, argv);
   }
   return failures == 0 ? 0 : 1;

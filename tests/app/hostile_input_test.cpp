@@ -1,0 +1,159 @@
+#include <QTest>
+#include <array>
+
+#include "app_tests.h"
+#include "form_fixture.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// What Calculate does with a hostile text in one of the three input boxes
+// while the other two hold 100.
+enum class AsInput {
+  Rejected,    // the validation dialog with the box's message
+  Failed,      // the error report with the case's calculation error
+  SameNumber,  // it reads as 100, so the results stay as they were
+};
+
+struct HostileCase {
+  const char* name;
+  QString text;
+  bool keepsLabel;  // the label keeps its words (an error was reported)
+  QString label;    // otherwise the label shows this
+  QString spellError;
+  AsInput asInput;
+  QString calculationError;
+};
+
+QList<HostileCase> HostileCases() {
+  const QString overflow = u"Floating point overflow"_s;
+  const QString invalid = u"Invalid floating point operation"_s;
+  const QString tooLong = u"عدد بیش از بیست و هفت رقم دارد"_s;
+  const auto unreadable = [](const char* name, const QString& text) {
+    return HostileCase{name, text, false, {}, {}, AsInput::Rejected, {}};
+  };
+  return {
+      {"100000 characters", QString(99997, u'0') + u"100"_s, false,
+       u"صد"_s, {}, AsInput::SameNumber, {}},
+      unreadable("100000 digits", QString(100000, u'1')),
+      unreadable("control characters", u"1\x01\x1b\x7f"_s),
+      unreadable("NUL", u"12\0"_s),
+      unreadable("tabs", u"\t12\t"_s),
+      unreadable("line breaks", u"12\r\n"_s),
+      unreadable("right-to-left mark", u"\u200F12"_s),
+      unreadable("format characters", u"1\u200B2\u202E\uFEFF"_s),
+      unreadable("lone high surrogate", QString(QChar(0xD800))),
+      unreadable("lone low surrogate", u"12"_s + QChar(0xDC00)),
+      unreadable("paired surrogates", u"\U0001F4B0"_s),
+      unreadable("digits beyond the BMP", u"1\U0001D7D82"_s),
+      unreadable("Arabic decimal separator", u"1\u066B5"_s),
+      unreadable("comma separator", u"1,5"_s),
+      {"28 digits", u"1"_s + QString(27, u'0'), true, {},
+       tooLong, AsInput::Failed, invalid},
+      {"400 digits", u"1"_s + QString(399, u'0'), true, {}, overflow,
+       AsInput::Failed, overflow},
+      unreadable("beyond the extended range", u"1e4999"_s),
+      unreadable("minus one", u"-1"_s),
+      unreadable("minus sign", u"\u22125"_s),
+  };
+}
+
+// The validation message of Edit`n`, n = 1 ... 3.
+QString RejectionMessage(int n) {
+  const std::array<QString, 3> messages = {
+      u"خطا : مبلغ وام وارد شده صحیح نیست"_s,
+      u"خطا : مبلغ قسط وارد شده صحیح نیست"_s,
+      u"خطا : درصد سود وارد شده صحیح نیست"_s};
+  return messages[n - 1];
+}
+
+// The words under Edit1 ... Edit5 after 100, 100, 100 is calculated.
+QString BaselineWords(int n) {
+  const std::array<QString, 5> words = {u"صد"_s, u"صد"_s, u"صد"_s,
+                                        u"چهارصد و بیست و پنج"_s, u"پنج"_s};
+  return words[n - 1];
+}
+
+// Puts `text` into Edit`n` as a paste would: through the clipboard into the
+// input boxes, set by the program into the read-only result boxes.
+void PasteInto(const FormFixture& f, int n, const QString& text) {
+  if (n <= 3) {
+    f.Paste(n, text);
+  } else {
+    f.Box(n)->setText(text);
+  }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(HostileCase)
+
+class HostileInputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pastedThenCalculated_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<HostileCase>("hostile");
+    for (const HostileCase& c : HostileCases()) {
+      for (int n = 1; n <= 5; ++n) {
+        QTest::addRow("%s in Edit%d", c.name, n) << n << c;
+      }
+    }
+  }
+
+  // Whatever is pasted into a box ends in a documented outcome, and the
+  // window computes as before afterwards.
+  void pastedThenCalculated() {
+    QFETCH(int, n);
+    QFETCH(HostileCase, hostile);
+    FormFixture f;
+    f.Fill(u"100"_s, u"100"_s, u"100"_s);
+    f.Button()->click();
+    QCOMPARE(f.Box(4)->text(), u"425"_s);
+    QCOMPARE(f.Box(5)->text(), u"5"_s);
+
+    PasteInto(f, n, hostile.text);
+    QCOMPARE(f.Box(n)->text(), hostile.text);
+    QCOMPARE(f.Words(n)->text(),
+             hostile.keepsLabel ? BaselineWords(n) : hostile.label);
+    QStringList errors;
+    if (!hostile.spellError.isEmpty()) errors << hostile.spellError;
+    QCOMPARE(f.reports.errors, errors);
+
+    f.Button()->click();
+    QStringList validations;
+    if (n <= 3 && hostile.asInput == AsInput::Rejected) {
+      validations << RejectionMessage(n);
+    }
+    if (n <= 3 && hostile.asInput == AsInput::Failed) {
+      errors << hostile.calculationError;
+    }
+    QCOMPARE(f.reports.validations, validations);
+    QCOMPARE(f.reports.errors, errors);
+    // The result boxes keep their results, or (a hostile result box) get
+    // them written over the hostile text and spelled again.
+    for (int box = 4; box <= 5; ++box) {
+      QCOMPARE(f.Box(box)->text(), box == 4 ? u"425"_s : u"5"_s);
+      QCOMPARE(f.Words(box)->text(), BaselineWords(box));
+    }
+
+    f.Fill(u"1000000"_s, u"12"_s, u"18"_s);
+    f.Button()->click();
+    QCOMPARE(f.Box(4)->text(), u"105000"_s);
+    QCOMPARE(f.Box(5)->text(), u"92083"_s);
+    QCOMPARE(f.Words(4)->text(), u"صد و پنج هزار "_s);
+    QCOMPARE(f.Words(5)->text(), u"نود و دو هزار و هشتاد و سه"_s);
+    QCOMPARE(f.reports.errors, errors);
+    QCOMPARE(f.reports.validations, validations);
+    QVERIFY(f.form.isVisible());
+  }
+};
+
+int RunHostileInputTests(int argc, char** argv) {
+  HostileInputTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "hostile_input_test.moc"
