@@ -127,15 +127,20 @@ void BM_KeyPress(benchmark::State& state, Subject (*make)()) {
 }
 
 // Prints the runs as the console reporter does and keeps the time of each,
-// so that every run of the program's window can be set beside the bare
-// windows of its benchmark.
+// the median where runs are repeated, so that every run of the program's
+// window can be set beside the bare windows of its benchmark.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(OO_Tabular) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate &&
+                          run.aggregate_name == "median";
+      if (run.error_occurred ||
+          (run.run_type != Run::RT_Iteration && !median)) {
+        continue;
+      }
       // Named "<benchmark>/<window>" when registered.
       const std::string& name = run.run_name.function_name;
       const std::size_t slash = name.find('/');

@@ -19,7 +19,11 @@ build-bench/bench/vamcalc_logic_bench
 
 echo
 echo "== The window beside bare Qt windows (processor time of the GUI thread)"
-build-bench/bench/vamcalc_window_bench
+# Repeated in shuffled order, and compared by their medians, so that load
+# from other programs falls on both windows alike.
+build-bench/bench/vamcalc_window_bench --benchmark_repetitions=5 \
+  --benchmark_enable_random_interleaving=true \
+  --benchmark_display_aggregates_only=true
 
 # Starts a window program, waits until its peak resident memory has stopped
 # growing for a second (it is then shown and idle), stops it and prints that
