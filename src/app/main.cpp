@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   vamcalc::GuardedApplication app(argc, argv);
+  // Lets the desktop match the window to its menu entry and icon.
+  app.setDesktopFileName(QStringLiteral("vamcalc"));
   vamcalc::TForm1 form;
   form.show();
   return app.exec();
