@@ -46,6 +46,8 @@ for seeds in fuzz/corpus/*/; do
 done
 
 printf '%s\n' "${summary[@]}"
+passed=$(printf '%s\n' "${summary[@]}" | grep -c ' passed$' || true)
+echo "fuzz: $passed passed, $((${#summary[@]} - passed)) failed"
 if [ "$failed" -ne 0 ]; then
   echo "Crash inputs kept in $crashes/:"
   ls -l "$crashes"
