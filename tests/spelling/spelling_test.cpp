@@ -12,6 +12,7 @@
 #include "spelling/spelling.h"
 #include "spelling/words.h"
 #include "text/errors.h"
+#include "marker_spelling.h"
 #include "words_reader.h"
 
 namespace vamcalc {
@@ -325,6 +326,41 @@ TEST(SpellNumberRoundTrip, SeededRandomNumbersOfUpToTwentySevenDigits) {
       ++failures;
       ADD_FAILURE() << input << " spelled \"" << ToUtf8(words)
                     << "\" reads back as " << read.value_or("(unreadable)");
+    }
+  }
+}
+
+// What a spelling gives for a text: its words, or the error it raises.
+std::string Outcome(std::u16string (*spell)(std::u16string_view),
+                    std::u16string_view text) {
+  try {
+    return "words: " + ToUtf8(spell(text));
+  } catch (const ConversionError& e) {
+    return "conversion error: " + ToUtf8(e.text());
+  } catch (const TooManyDigitsError&) {
+    return "too many digits";
+  }
+}
+
+// Texts of every odd kind (signs, spaces, points, zero groups, too many
+// digits) give SpellNumber the words or the error of the marker spelling.
+TEST(SpellNumberAgainstMarkers, SeededRandomTexts) {
+  std::mt19937_64 random(0x3A4B'E125ULL);
+  constexpr std::u16string_view kAlphabets[] = {
+      u"0123456789", u"0000000001", u"0000000123456789+- .a"};
+  std::uniform_int_distribution<std::size_t> length(0, 36);
+  int failures = 0;
+  for (int round = 0; round < 200000 && failures < 10; ++round) {
+    const std::u16string_view alphabet = kAlphabets[round % 3];
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::u16string text(length(random), u'0');
+    for (char16_t& c : text) c = alphabet[pick(random)];
+    const std::string expected = Outcome(testing::MarkerSpellNumber, text);
+    const std::string actual = Outcome(SpellNumber, text);
+    if (actual != expected) {
+      ++failures;
+      ADD_FAILURE() << "\"" << ToUtf8(text) << "\" gives " << actual
+                    << " instead of " << expected;
     }
   }
 }
