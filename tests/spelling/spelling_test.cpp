@@ -66,6 +66,19 @@ struct FailureCase {
   std::u16string_view offending;  // the text the conversion error names
 };
 
+// Expects `spell` to refuse the case's input with the conversion error
+// that names the case's offending text.
+void ExpectConversionError(std::u16string (*spell)(std::u16string_view),
+                           const FailureCase& c) {
+  SCOPED_TRACE(ToUtf8(c.input));
+  try {
+    spell(c.input);
+    ADD_FAILURE() << "no error";
+  } catch (const ConversionError& e) {
+    EXPECT_EQ(e.text(), c.offending);
+  }
+}
+
 // ---- The four tables, every slot once ----------------------------------
 
 TEST(SpellingTables, EverySlotHoldsItsWord) {
@@ -169,15 +182,7 @@ TEST(SpellGroup, RefusesWithTheConversionError) {
       // A negative value fails on its "-".
       {u"-5", u"-"},    {u"-10", u"-"},   {u"-99", u"-"},
   };
-  for (const FailureCase& c : cases) {
-    SCOPED_TRACE(ToUtf8(c.input));
-    try {
-      SpellGroup(c.input);
-      ADD_FAILURE() << "no error";
-    } catch (const ConversionError& e) {
-      EXPECT_EQ(e.text(), c.offending);
-    }
-  }
+  for (const FailureCase& c : cases) ExpectConversionError(SpellGroup, c);
 }
 
 // ---- SpellNumber --------------------------------------------------------
@@ -236,15 +241,7 @@ TEST(SpellNumber, RefusesWithTheConversionErrorOfTheGroup) {
       {u"1000 ", u"00 "},
       {u"1 000", u"1 "},
   };
-  for (const FailureCase& c : cases) {
-    SCOPED_TRACE(ToUtf8(c.input));
-    try {
-      SpellNumber(c.input);
-      ADD_FAILURE() << "no error";
-    } catch (const ConversionError& e) {
-      EXPECT_EQ(e.text(), c.offending);
-    }
-  }
+  for (const FailureCase& c : cases) ExpectConversionError(SpellNumber, c);
 }
 
 TEST(SpellNumber, ConversionErrorMessageNamesTheText) {
