@@ -7,6 +7,8 @@
 #include <QString>
 #include <array>
 
+#include "app/window_font.h"
+
 namespace vamcalc {
 
 namespace {
@@ -21,22 +23,13 @@ constexpr std::array<const char16_t*, 5> kCaptions = {
     u"مبلغ وام", u"تعداد اقساط", u"درصد بهره بانکی", u"جمع کل سود",
     u"مبلغ هر قسط"};
 
-// The program's window font, so that both windows lay out the same glyphs.
-QFont PersianFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Vazirmatn"),
-                    QStringLiteral("Noto Sans Arabic UI"),
-                    QStringLiteral("DejaVu Sans")});
-  font.setPointSize(8);
-  return font;
-}
-
 }  // namespace
 
 BareWindow::BareWindow(bool selectableWords, QWidget* parent)
     : QWidget(parent) {
   setFixedSize(400, 349);
-  setFont(PersianFont());
+  // The program's font, so that both windows lay out the same glyphs.
+  setFont(vamcalc::WindowFont());
   for (int row = 0; row < 5; ++row) {
     const int top = kRowTop + row * kRowStep;
     auto* caption = new QLabel(QString::fromUtf16(kCaptions[row]), this);

@@ -10,6 +10,7 @@
 #include "app/box_keys.h"
 #include "app/check_glyph.h"
 #include "app/qt_text.h"
+#include "app/window_font.h"
 #include "loan/loan.h"
 #include "spelling/spelling.h"
 #include "text/number_text.h"
@@ -24,16 +25,6 @@ namespace {
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint |
                                          Qt::WindowCloseButtonHint;
-
-// Tahoma where it is installed, else the first Persian-capable font found.
-QFont WindowFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Vazirmatn"),
-                    QStringLiteral("Noto Sans Arabic UI"),
-                    QStringLiteral("DejaVu Sans")});
-  font.setPointSize(8);
-  return font;
-}
 
 }  // namespace
 
