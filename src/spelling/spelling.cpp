@@ -129,16 +129,16 @@ std::u16string SpellNumber(std::u16string_view digits) {
     const std::int32_t value = StrictToInt(groups.Text(i));
     if (value == 0) continue;
     length += WordsOf(value).Length();
+    // A group past the last scale word is refused below, once every group
+    // has been read.
+    if (i != last && last - i <= ScaleWords.size()) {
+      length += 1 + ScaleWords[last - i - 1].size() + WordSeparator.size();
+    }
     if (firstNonZero == none) firstNonZero = i;
     lastNonZero = i;
   }
   if (firstNonZero == none) return {};
   if (last - firstNonZero > ScaleWords.size()) throw TooManyDigitsError();
-  for (std::size_t i = firstNonZero; i < last; ++i) {
-    if (StrictToInt(groups.Text(i)) != 0) {
-      length += 1 + ScaleWords[last - i - 1].size() + WordSeparator.size();
-    }
-  }
 
   // Filled from the right, so that each scale word is known by the number
   // of groups behind it.
