@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh bench
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DVAMCALC_BUILD_BENCH=ON -DVAMCALC_BUILD_TESTS=OFF >/dev/null
 cmake --build build-bench --target vamcalc vamcalc_logic_bench \

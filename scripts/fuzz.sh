@@ -12,7 +12,7 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-bash scripts/setup.sh
+bash scripts/setup.sh fuzz
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DVAMCALC_FUZZ=ON -DVAMCALC_BUILD_APP=OFF -DVAMCALC_BUILD_TESTS=OFF
 cmake --build build-fuzz

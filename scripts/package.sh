@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh package
 cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DVAMCALC_BUILD_TESTS=OFF
 cmake --build build-pkg

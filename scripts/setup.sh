@@ -1,20 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that vamcalc needs to build, test and run,
-# skipping those already installed. Runs apt-get as root or through sudo.
+# Installs the Debian packages that the named purposes need, skipping those
+# already installed; runs apt-get as root or through sudo.
+#   bash scripts/setup.sh build test    (any of: build test fuzz bench package windows)
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkgconf
-  libgtest-dev
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-  fonts-noto-ui-core fonts-dejavu-core
-  xvfb xauth
-  desktop-file-utils appstream dpkg-dev file libbenchmark-dev
-  clang libclang-rt-14-dev llvm
-)
+# One list per purpose: each command installs only what it uses.
+build=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools
+  qt6-qpa-plugins fonts-noto-ui-core fonts-dejavu-core)
+test=("${build[@]}" libgtest-dev xvfb xauth desktop-file-utils appstream
+  dpkg-dev file)
+fuzz=(cmake ninja-build clang libclang-rt-14-dev llvm)
+bench=("${build[@]}" libbenchmark-dev)
+package=("${build[@]}" dpkg-dev file)
+windows=("${build[@]}" libgtest-dev g++-mingw-w64-x86-64-posix
+  gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis xvfb
+  xauth dpkg-dev)
+
+if [ $# -eq 0 ]; then
+  echo "usage: bash scripts/setup.sh build|test|fuzz|bench|package|windows..." >&2
+  exit 2
+fi
+packages=()
+for purpose in "$@"; do
+  case "$purpose" in
+    build | test | fuzz | bench | package | windows) ;;
+    *) echo "setup.sh: unknown purpose '$purpose'" >&2; exit 2 ;;
+  esac
+  declare -n list="$purpose"
+  packages+=("${list[@]}")
+  unset -n list
+done
 
 missing=()
-for package in "${packages[@]}"; do
+for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$package")
   fi

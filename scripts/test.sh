@@ -13,7 +13,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   export UBSAN_OPTIONS=print_stacktrace=1
 fi
 
-bash scripts/setup.sh
+bash scripts/setup.sh test
 cmake -S . -B "$build" -G Ninja "${options[@]}"
 cmake --build "$build"
 # The window tests need no screen: Qt draws them off-screen.

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 
 #include "text/errors.h"
 
@@ -16,10 +15,10 @@ constexpr int kExponentDigitLimit = 500;
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// The number as the C library reads it ("-12.5e300"), or empty when the text
-// does not have the shape of a number. The spelling of the separator and of
-// the exponent limit are settled here so that the conversion below only has
-// to round.
+// The number as an integer significand and a power of ten ("-125e299" for
+// "-12.5e300"), or empty when the text does not have the shape of a number.
+// Without a decimal point the C library reads it the same way in every locale
+// and on every platform, so the conversion below only has to round.
 std::string Normalise(std::u16string_view text, char16_t separator) {
   std::size_t i = 0;
   const std::size_t n = text.size();
@@ -30,43 +29,38 @@ std::string Normalise(std::u16string_view text, char16_t separator) {
 
   bool hasDigit = false;
   bool hasSeparator = false;
+  long long fractionDigits = 0;
   for (; i < n; ++i) {
     if (IsDigit(text[i])) {
       out += char(text[i]);
       hasDigit = true;
+      fractionDigits += hasSeparator;
     } else if (text[i] == separator && !hasSeparator) {
-      out += '.';
       hasSeparator = true;
     } else {
       break;
     }
   }
   if (!hasDigit && !hasSeparator) return {};
-  // A lone separator is zero, which the C library would not read.
+  // A lone separator is zero.
   if (!hasDigit) out += '0';
 
+  long long exponent = 0;
   if (i < n && (text[i] == u'e' || text[i] == u'E')) {
     ++i;
-    char sign = '+';
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) sign = char(text[i++]);
-    int exponent = 0;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
     while (i < n && IsDigit(text[i]) && exponent < kExponentDigitLimit) {
       exponent = exponent * 10 + (text[i++] - u'0');
     }
-    out += 'e';
-    out += sign;
-    out += std::to_string(exponent);
+    if (negative) exponent = -exponent;
   }
 
   while (i < n && text[i] == u' ') ++i;
-  return i == n ? out : std::string{};
-}
-
-// The C library reads the decimal point of the process locale, which the
-// window toolkit sets from the user's settings; numbers here always use '.'.
-locale_t ClassicLocale() {
-  static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return classic;
+  if (i != n) return {};
+  out += 'e';
+  out += std::to_string(exponent - fractionDigits);
+  return out;
 }
 
 }  // namespace
@@ -75,7 +69,7 @@ long double ParseNumberDef(std::u16string_view text,
                            char16_t decimalSeparator) {
   const std::string number = Normalise(text, decimalSeparator);
   if (number.empty()) return -1;
-  const long double value = strtold_l(number.c_str(), nullptr, ClassicLocale());
+  const long double value = std::strtold(number.c_str(), nullptr);
   return std::isinf(value) ? -1 : value;
 }
 
