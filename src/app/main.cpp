@@ -8,9 +8,13 @@ namespace {
 // Qt aborts when it finds no display; a platform named by the user is taken
 // on trust.
 bool HasDisplay() {
+#ifdef Q_OS_WIN
+  return true;  // Windows always has its desktop.
+#else
   return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
          !qEnvironmentVariableIsEmpty("DISPLAY") ||
          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#endif
 }
 
 }  // namespace

@@ -73,6 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"LargestExtendedExponent", u"1e4932", u'.', 1e4932L},
         ParseCase{"UnderflowIsZero", u"1e-4999", u'.', 0},
         ParseCase{"Denormal", u"1e-4940", u'.', 1e-4940L},
+        // Decimal to extended rounding must be correct to the last bit on
+        // every C library the program is built with; the compiler reads the
+        // literals on the right correctly rounded.
+        ParseCase{"TieRoundsToEven", u"18446744073709551617", u'.',
+                  18446744073709551616.0L},
+        ParseCase{"PastTheTieRoundsUp",
+                  u"18446744073709551617.0000000000000000000001", u'.',
+                  18446744073709551617.0000000000000000000001L},
+        ParseCase{"TieWrittenWithAFraction", u"1844674407370955161.7e1", u'.',
+                  18446744073709551616.0L},
+        ParseCase{"OneThird", u"0.33333333333333333333333333333333", u'.',
+                  0.33333333333333333333333333333333L},
+        ParseCase{"SmallestDenormal", u"3.6451995318824746025e-4951", u'.',
+                  3.6451995318824746025e-4951L},
+        ParseCase{"LargestExtended", u"1.18973149535723176502e+4932", u'.',
+                  1.18973149535723176502e+4932L},
         ParseCase{"Infinity", u"INF", u'.', -1},
         ParseCase{"NotANumber", u"NAN", u'.', -1},
         ParseCase{"Hexadecimal", u"0x10", u'.', -1},
