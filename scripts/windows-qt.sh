@@ -2,11 +2,14 @@
 # Builds a static Qt 6 for 64-bit Windows from Debian's own qtbase source,
 # with MinGW-w64 and Debian's native Qt as the host tools, into a cache
 # outside the clone; a finished build is reused. Prints the install prefix.
-# Needs the packages of `scripts/setup.sh windows`.
+# Needs the packages of `scripts/setup.sh windows`. With --cached it builds
+# nothing: it prints the prefix of a finished build, or fails if there is none.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//')
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | sed 's/+.*//') ||
+  true
+[ -n "$version" ] || { echo "windows-qt.sh: Debian's qt6-base-dev is not installed" >&2; exit 1; }
 options=(
   -DBUILD_SHARED_LIBS=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
   -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
@@ -21,6 +24,7 @@ if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
+[ "${1:-}" != --cached ] || exit 1
 
 work="$cache/qt-$version-build-$tag"
 mkdir -p "$work"
