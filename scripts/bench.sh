@@ -7,9 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh bench
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DVAMCALC_BUILD_BENCH=ON -DVAMCALC_BUILD_TESTS=OFF >/dev/null
-cmake --build build-bench --target vamcalc vamcalc_logic_bench \
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target vamcalc vamcalc_logic_bench \
   vamcalc_window_bench vamcalc_bare_window >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
