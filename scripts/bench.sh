@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks and prints in one run: the
-# cost per call of reading, spelling and calculating; the window's time to
+# cost per call of reading, spelling and calculating, and the spelling
+# beside ICU's on one mixed list of numbers; the window's time to
 # show and to answer a key press beside a bare Qt window of the same widgets;
 # and the program's peak memory beside that bare window's.
 set -euo pipefail
