@@ -29,8 +29,9 @@ constexpr std::u16string_view kWordCharacters = u" ؟ابتجخدرزسشصغف�
 
 constexpr std::size_t kMostDigits = 27;
 
-// Below this, the program's words are ICU's: its scale words past a
-// milliard differ.
+// Up to twelve digits the program's words are ICU's; ICU's words for the
+// scales past a milliard differ.
+constexpr std::size_t kIcuDigits = 12;
 constexpr std::int64_t kIcuLimit = 1'000'000'000'000;
 
 // The digits without leading zeros, "0" for zero.
@@ -114,9 +115,10 @@ void CheckWords(std::u16string_view text, std::u16string_view number,
   if (!read || std::u16string(read->begin(), read->end()) != number) {
     Fail("the words do not read back as the number", text);
   }
-  if (number.size() < 13 && number != u"0") {
-    const std::int64_t value = std::stoll(std::string(number.begin(), number.end()));
-    if (value < kIcuLimit && words != Icu().Spell(value)) {
+  if (number.size() <= kIcuDigits && number != u"0") {
+    const std::int64_t value =
+        std::stoll(std::string(number.begin(), number.end()));
+    if (words != Icu().Spell(value)) {
       Fail("the words differ from ICU's Persian spelling", text);
     }
   }
