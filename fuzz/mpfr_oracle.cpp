@@ -6,6 +6,7 @@
 #include <mpfr.h>
 
 #include <cmath>
+#include <string>
 
 namespace vamcalc::fuzz {
 
@@ -13,7 +14,7 @@ namespace {
 
 // A binary format as MPFR emulates it: bits of significand, and the
 // exponents (in MPFR's convention, 0.5 <= significand < 1) of the smallest
-// subnormal and past the largest finite number.
+// subnormal and of the largest finite number.
 struct Format {
   mpfr_prec_t precision;
   mpfr_exp_t emin;
@@ -75,10 +76,12 @@ std::u16string_view Trimmed(std::u16string_view text) {
   return text.substr(first, text.find_last_not_of(u' ') - first + 1);
 }
 
-}  // namespace
-
-std::optional<std::string> OracleNumberText(std::u16string_view text,
-                                            char16_t separator) {
+// The number a text holds, as an integer significand and a power of ten in
+// the C syntax ("-125e299" for "-12.5e300"); nothing when the text has not
+// the shape of a number (leftover exponent digits included). Written apart
+// from the program's own normalising, so that a fault there shows.
+std::optional<std::string> NumberText(std::u16string_view text,
+                                      char16_t separator) {
   std::u16string_view rest = Trimmed(text);
   std::string sign;
   if (!rest.empty() && (rest[0] == u'+' || rest[0] == u'-')) {
@@ -120,9 +123,11 @@ std::optional<std::string> OracleNumberText(std::u16string_view text,
   return sign + digits + "e" + std::to_string(scale);
 }
 
+}  // namespace
+
 std::optional<long double> OracleRead(std::u16string_view text,
                                       char16_t separator) {
-  const std::optional<std::string> number = OracleNumberText(text, separator);
+  const std::optional<std::string> number = NumberText(text, separator);
   if (!number) return std::nullopt;
   Number x(kExtended.precision);
   const int inexact =

@@ -7,20 +7,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace vamcalc::fuzz {
 
-// The number a box's text holds, as an integer significand and a power of
-// ten in the C syntax ("-125e299" for "-12.5e300"), read by the grammar of
-// ParseNumberDef but written apart from it; nothing when the text has not
-// the shape of a number (leftover exponent digits included).
-std::optional<std::string> OracleNumberText(std::u16string_view text,
-                                            char16_t separator);
-
 // The text's number rounded to nearest 80-bit extended; nothing where
 // ParseNumberDef must give -1 (no number, or beyond the extended range).
+// The text is read by ParseNumberDef's grammar, written apart from it.
 std::optional<long double> OracleRead(std::u16string_view text,
                                       char16_t separator);
 
