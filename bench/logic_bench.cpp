@@ -1,9 +1,18 @@
-// Cost per call of reading a number, spelling it and the loan calculation.
+// Cost per call of reading a number, spelling it and the loan calculation;
+// and the spelling beside ICU's rule-based Persian spelling on one mixed
+// list of numbers, with the ratio of the two.
 
 #include <benchmark/benchmark.h>
+#include <unicode/locid.h>
+#include <unicode/rbnf.h>
+#include <unicode/unistr.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "allocation_counter.h"
 #include "loan/loan.h"
@@ -42,6 +51,66 @@ BENCHMARK_CAPTURE(BM_SpellNumber, 6_digits, u"987654");
 BENCHMARK_CAPTURE(BM_SpellNumber, 12_digits, u"123456789012");
 BENCHMARK_CAPTURE(BM_SpellNumber, 27_digits, u"123456789012345678901234567");
 
+// 100 000 numbers of 1 to 15 digits, a third each of 1-3, 4-9 and 10-15
+// digits, from xorshift32 with seed 12345.
+std::vector<std::u16string> MixedNumbers() {
+  std::uint32_t x = 12345;
+  const auto next = [&x] {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    return x;
+  };
+  constexpr int kLengths[3][2] = {{1, 3}, {4, 9}, {10, 15}};
+  std::vector<std::u16string> numbers(100'000);
+  for (std::u16string& number : numbers) {
+    const auto [lo, hi] = kLengths[next() % 3];
+    const std::uint32_t length = lo + next() % (hi - lo + 1);
+    number += static_cast<char16_t>(u'1' + next() % 9);
+    while (number.size() < length) {
+      number += static_cast<char16_t>(u'0' + next() % 10);
+    }
+  }
+  return numbers;
+}
+
+const std::vector<std::u16string>& Mixed() {
+  static const std::vector<std::u16string> numbers = MixedNumbers();
+  return numbers;
+}
+
+void BM_SpellNumber_Mixed(benchmark::State& state) {
+  const std::vector<std::u16string>& numbers = Mixed();
+  std::size_t i = 0;
+  MeasureCalls(state, [&] {
+    benchmark::DoNotOptimize(vamcalc::SpellNumber(numbers[i]));
+    i = i + 1 == numbers.size() ? 0 : i + 1;
+  });
+}
+BENCHMARK(BM_SpellNumber_Mixed);
+
+void BM_IcuSpellout_Mixed(benchmark::State& state) {
+  std::vector<std::int64_t> values;
+  for (const std::u16string& number : Mixed()) {
+    values.push_back(std::stoll(std::string(number.begin(), number.end())));
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT,
+                                          icu::Locale("fa"), status);
+  if (U_FAILURE(status)) {
+    state.SkipWithError("ICU has no Persian spelling");
+    return;
+  }
+  std::size_t i = 0;
+  MeasureCalls(state, [&] {
+    icu::UnicodeString words;
+    format.format(static_cast<int64_t>(values[i]), words);
+    benchmark::DoNotOptimize(words);
+    i = i + 1 == values.size() ? 0 : i + 1;
+  });
+}
+BENCHMARK(BM_IcuSpellout_Mixed);
+
 void BM_CalculateLoan(benchmark::State& state) {
   const vamcalc::LoanInputs inputs{u"1000000", u"12", u"18"};
   MeasureCalls(state, [&inputs] {
@@ -50,6 +119,37 @@ void BM_CalculateLoan(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateLoan);
 
+// Shows the results as usual and keeps the processor time per call of the
+// two spellings of the mixed list.
+class MixedListReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const std::string name = run.benchmark_name();
+      if (name == "BM_SpellNumber_Mixed") spellNumber = run.GetAdjustedCPUTime();
+      if (name == "BM_IcuSpellout_Mixed") icu = run.GetAdjustedCPUTime();
+    }
+  }
+
+  double spellNumber = 0;
+  double icu = 0;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  MixedListReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  if (reporter.spellNumber > 0 && reporter.icu > 0) {
+    std::printf(
+        "\nMixed list, per call: SpellNumber %.1f ns, ICU %.1f ns; "
+        "SpellNumber is %.2fx as fast as ICU\n",
+        reporter.spellNumber, reporter.icu, reporter.icu / reporter.spellNumber);
+  }
+  return 0;
+}

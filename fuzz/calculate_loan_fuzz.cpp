@@ -1,34 +1,46 @@
-// Hammers the loan calculation with any three texts: it ends in the
-// rejection of the first unreadable one, in results, or in one of the three
-// floating-point errors, and in nothing else.
+// Hammers the loan calculation with any three texts and holds it to a
+// second calculation with GNU MPFR: the same rejection of the first
+// unreadable field, the same floating-point error, or the same two results.
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "fuzz_input.h"
 #include "loan/loan.h"
+#include "mpfr_oracle.h"
 #include "text/errors.h"
-#include "text/number_text.h"
 
 namespace vamcalc::fuzz {
 namespace {
+
+using ErrorKind = FloatingPointError::Kind;
 
 // The input's layout: one byte choosing the separator, one byte each for
 // the lengths (in code units) of the amount and the count, then the code
 // units of the three texts one after the other.
 constexpr std::size_t kHeaderSize = 3;
 
-// What reading the inputs in order must end in: a rejection of this field,
-// an overflow while storing it, or (for none) a calculation.
+// What the calculation must end in.
 struct Expectation {
-  enum class Kind { Rejection, Overflow, Calculation } kind;
-  LoanField field;
+  enum class Kind { Rejection, Error, Results } kind;
+  LoanField field = LoanField::Amount;  // for a rejection
+  ErrorKind error = ErrorKind::Overflow;  // for an error
+  LoanResults results{};                  // for results
 };
+
+Expectation Rejection(LoanField field) {
+  return {Expectation::Kind::Rejection, field};
+}
+
+Expectation Error(ErrorKind error) {
+  return {Expectation::Kind::Error, LoanField::Amount, error};
+}
 
 // The message of each rejection, in the order of LoanField.
 constexpr std::array<std::u16string_view, 3> kRejectionMessages = {
@@ -37,21 +49,57 @@ constexpr std::array<std::u16string_view, 3> kRejectionMessages = {
     u"خطا : درصد سود وارد شده صحیح نیست",
 };
 
-Expectation Expect(const LoanInputs& inputs, char16_t separator) {
+// The three inputs, each read at extended precision and stored as a
+// double; an overflow while storing comes before the -1 test.
+std::variant<std::array<double, 3>, Expectation> ReadAll(
+    const LoanInputs& inputs, char16_t separator) {
   const std::array<std::pair<LoanField, const std::u16string*>, 3> fields = {
       {{LoanField::Amount, &inputs.amount},
        {LoanField::Count, &inputs.count},
        {LoanField::Rate, &inputs.rate}}};
-  for (const auto& [field, text] : fields) {
-    double stored;
-    try {
-      stored = StoreDouble(ParseNumberDef(*text, separator));
-    } catch (const FloatingPointError&) {
-      return {Expectation::Kind::Overflow, field};
-    }
-    if (stored == -1) return {Expectation::Kind::Rejection, field};
+  std::array<double, 3> stored{};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::optional<long double> read =
+        OracleRead(*fields[i].second, separator);
+    const std::optional<double> value = OracleStore(read.value_or(-1));
+    if (!value) return Error(ErrorKind::Overflow);
+    if (*value == -1) return Rejection(fields[i].first);
+    stored[i] = *value;
   }
-  return {Expectation::Kind::Calculation, LoanField::Rate};
+  return stored;
+}
+
+// The calculation step by step, each intermediate rounded to extended and
+// each stored value to double: e = P r / 100, k = floor(n / 2) + 1,
+// I = k (e / 12), T = P + I, q = T / n, then the floors of I and q.
+Expectation Expect(const LoanInputs& inputs, char16_t separator) {
+  const auto read = ReadAll(inputs, separator);
+  if (const auto* stop = std::get_if<Expectation>(&read)) return *stop;
+  const auto [P, n, r] = std::get<std::array<double, 3>>(read);
+
+  const std::optional<double> e = OracleStore(OracleDiv(OracleMul(P, r), 100));
+  if (!e) return Error(ErrorKind::Overflow);
+  const std::optional<std::int64_t> k =
+      OracleFloorToInt64(OracleAdd(OracleFloor(OracleDiv(n, 2)), 1));
+  if (!k) return Error(ErrorKind::InvalidOperation);
+  const std::optional<double> I =
+      OracleStore(OracleMul(static_cast<long double>(*k), OracleDiv(*e, 12)));
+  if (!I) return Error(ErrorKind::Overflow);
+  const std::optional<double> T = OracleStore(OracleAdd(P, *I));
+  if (!T) return Error(ErrorKind::Overflow);
+  if (n == 0) {
+    return Error(*T == 0 ? ErrorKind::InvalidOperation
+                         : ErrorKind::DivisionByZero);
+  }
+  const std::optional<double> q = OracleStore(OracleDiv(*T, n));
+  if (!q) return Error(ErrorKind::Overflow);
+  const std::optional<std::int64_t> totalInterest = OracleFloorToInt64(*I);
+  const std::optional<std::int64_t> instalment = OracleFloorToInt64(*q);
+  if (!totalInterest || !instalment) {
+    return Error(ErrorKind::InvalidOperation);
+  }
+  return {Expectation::Kind::Results, LoanField::Amount, ErrorKind::Overflow,
+          {*totalInterest, *instalment}};
 }
 
 std::u16string Describe(const LoanInputs& inputs) {
@@ -70,9 +118,16 @@ void CheckOutcome(const LoanOutcome& outcome, const Expectation& expected,
         kRejectionMessages[static_cast<std::size_t>(rejection->field)]) {
       Fail("the rejection has the wrong message", Describe(inputs));
     }
-  } else if (expected.kind != Expectation::Kind::Calculation) {
-    Fail("computed results although a field is unreadable or overflows",
+    return;
+  }
+  const auto& results = std::get<LoanResults>(outcome);
+  if (expected.kind != Expectation::Kind::Results) {
+    Fail("computed results where MPFR rejects a field or fails",
          Describe(inputs));
+  }
+  if (results.totalInterest != expected.results.totalInterest ||
+      results.instalment != expected.results.instalment) {
+    Fail("the results differ from MPFR's", Describe(inputs));
   }
 }
 
@@ -81,11 +136,9 @@ void CheckInputs(const LoanInputs& inputs, char16_t separator) {
   try {
     CheckOutcome(CalculateLoan(inputs, separator), expected, inputs);
   } catch (const FloatingPointError& error) {
-    const bool overflow =
-        error.kind() == FloatingPointError::Kind::Overflow;
-    if (expected.kind == Expectation::Kind::Rejection ||
-        (expected.kind == Expectation::Kind::Overflow && !overflow)) {
-      Fail("a floating-point error before the first unreadable field",
+    if (expected.kind != Expectation::Kind::Error ||
+        error.kind() != expected.error) {
+      Fail("a floating-point error where MPFR has another outcome",
            Describe(inputs));
     }
   } catch (...) {

@@ -1,13 +1,16 @@
 // Hammers the lenient number reading and the rounding to double with any
-// text, for '.' and ',' as the decimal separator.
+// text, for '.' and ',' as the decimal separator, and holds both to GNU
+// MPFR's reading and rounding of the same number, bit for bit.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "fuzz_input.h"
+#include "mpfr_oracle.h"
 #include "text/errors.h"
 #include "text/number_text.h"
 
@@ -24,19 +27,25 @@ std::uint64_t DigitValue(std::u16string_view digits) {
   return value;
 }
 
+// Equal, zeros of the same sign included (no NaN arises here).
+template <class Float>
+bool SameBits(Float a, Float b) {
+  return a == b && std::signbit(a) == std::signbit(b);
+}
+
 // Storing rounds to the nearest double, and fails exactly where rounding to
-// nearest gives infinity (clang converts as the hardware does).
+// nearest overflows.
 void CheckStore(long double value, std::u16string_view input) {
-  const double nearest = static_cast<double>(value);
+  const std::optional<double> nearest = OracleStore(value);
   try {
     const double stored = StoreDouble(value);
-    if (std::isinf(stored) || stored != nearest) {
+    if (!nearest || !SameBits(stored, *nearest)) {
       Fail("StoreDouble did not round to the nearest finite double", input);
     }
   } catch (const FloatingPointError& error) {
     if (error.kind() != FloatingPointError::Kind::Overflow ||
         std::string_view(error.what()) != "Floating point overflow" ||
-        !std::isinf(nearest)) {
+        nearest) {
       Fail("StoreDouble failed for a value that fits a double", input);
     }
   } catch (...) {
@@ -57,6 +66,15 @@ long double CheckReading(std::u16string_view text, char16_t separator) {
   const long double value = Read(text, separator);
   if (!std::isfinite(value)) {
     Fail("ParseNumberDef returned a value that is not finite", text);
+  }
+  // -1 exactly where the text holds no number of the extended range, and
+  // elsewhere the correctly rounded value of its number.
+  const std::optional<long double> expected = OracleRead(text, separator);
+  if (!expected && !SameBits(value, -1.0L)) {
+    Fail("a text that is no number did not read as -1", text);
+  }
+  if (expected && !SameBits(value, *expected)) {
+    Fail("the reading differs from MPFR's reading of the same number", text);
   }
   std::u16string allowed(kNumberCharacters);
   allowed += separator;

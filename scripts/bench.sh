@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks and prints in one run: the
-# cost per call of reading, spelling and calculating; the window's time to
+# cost per call of reading, spelling and calculating, and the spelling
+# beside ICU's on one mixed list of numbers; the window's time to
 # show and to answer a key press beside a bare Qt window of the same widgets;
 # and the program's peak memory beside that bare window's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh bench
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DVAMCALC_BUILD_BENCH=ON -DVAMCALC_BUILD_TESTS=OFF >/dev/null
-cmake --build build-bench --target vamcalc vamcalc_logic_bench \
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target vamcalc vamcalc_logic_bench \
   vamcalc_window_bench vamcalc_bare_window >/dev/null
 
 export QT_QPA_PLATFORM=offscreen

@@ -13,9 +13,8 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
 fi
 
 bash scripts/setup.sh fuzz
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-  -DVAMCALC_FUZZ=ON -DVAMCALC_BUILD_APP=OFF -DVAMCALC_BUILD_TESTS=OFF
-cmake --build build-fuzz
+cmake --preset fuzz
+cmake --build --preset fuzz
 
 crashes=build-fuzz/crashes
 mkdir -p "$crashes"

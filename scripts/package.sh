@@ -5,7 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh package
-cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DVAMCALC_BUILD_TESTS=OFF
-cmake --build build-pkg
+cmake --preset package
+cmake --build --preset package
 (cd build-pkg && cpack -G DEB)

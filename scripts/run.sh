@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh build
-cmake -S . -B build -G Ninja
-cmake --build build --target vamcalc
+cmake --preset default
+cmake --build --preset default --target vamcalc
 exec build/src/app/vamcalc

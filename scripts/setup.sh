@@ -9,8 +9,9 @@ build=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools
   qt6-qpa-plugins fonts-noto-ui-core fonts-dejavu-core)
 test=("${build[@]}" libgtest-dev xvfb xauth desktop-file-utils appstream
   dpkg-dev file)
-fuzz=(cmake ninja-build clang libclang-rt-14-dev llvm)
-bench=("${build[@]}" libbenchmark-dev)
+fuzz=(cmake ninja-build pkgconf clang libclang-rt-14-dev llvm libmpfr-dev
+  libicu-dev)
+bench=("${build[@]}" libbenchmark-dev libicu-dev)
 package=("${build[@]}" dpkg-dev file)
 windows=("${build[@]}" libgtest-dev g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis xvfb

@@ -5,16 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=build
-options=()
+# The builds are the presets of CMakePresets.json; the test presets run the
+# window tests off-screen, so they need no screen.
+preset=default
 if [ "${1:-}" = "--sanitize" ]; then
-  build=build-sanitize
-  options=(-DVAMCALC_SANITIZE=ON)
-  export UBSAN_OPTIONS=print_stacktrace=1
+  preset=sanitize
 fi
 
 bash scripts/setup.sh test
-cmake -S . -B "$build" -G Ninja "${options[@]}"
-cmake --build "$build"
-# The window tests need no screen: Qt draws them off-screen.
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure
+cmake --preset "$preset"
+cmake --build --preset "$preset"
+ctest --preset "$preset"

@@ -12,7 +12,7 @@
 #include "app/qt_text.h"
 #include "app/window_font.h"
 #include "loan/loan.h"
-#include "spelling/spelling.h"
+#include "spelling/box_words.h"
 #include "text/number_text.h"
 #include "ui_mainform.h"
 
@@ -102,11 +102,8 @@ void TForm1::Edit5Change() { LiveSpell(ui_->Edit5, ui_->Label10); }
 
 void TForm1::LiveSpell(QLineEdit* box, QLabel* label) {
   RunReported(reports_, [this, box, label] {
-    const std::u16string text = ToU16(box->text());
-    // Stored as a double, so a number beyond its range fails here.
-    const double value = StoreDouble(ParseNumberDef(text, decimalSeparator_));
-    // The text itself is spelled, not the value: "007" reads "seven".
-    label->setText(value == -1 ? QString() : FromU16(SpellNumber(text)));
+    const auto words = BoxWords(ToU16(box->text()), decimalSeparator_);
+    label->setText(words ? FromU16(*words) : QString());
   });
 }
 

@@ -1,5 +1,6 @@
 #include "spelling/spelling.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,12 +22,12 @@ struct GroupWords {
   std::array<std::u16string_view, 5> pieces{};
   std::size_t count = 0;
 
-  void Add(std::u16string_view piece) { pieces[count++] = piece; }
-  void AddJoined(std::u16string_view piece) {
+  constexpr void Add(std::u16string_view piece) { pieces[count++] = piece; }
+  constexpr void AddJoined(std::u16string_view piece) {
     Add(WordSeparator);
     Add(piece);
   }
-  std::size_t Length() const {
+  constexpr std::size_t Length() const {
     std::size_t length = 0;
     for (std::size_t i = 0; i < count; ++i) length += pieces[i].size();
     return length;
@@ -38,7 +39,7 @@ struct GroupWords {
 // negative value of two or three characters fails on its "-", as reading
 // that character back as a digit does; one of four or more characters, like
 // any value past 999, has no words.
-GroupWords WordsOf(std::int32_t value) {
+constexpr GroupWords WordsOf(std::int32_t value) {
   GroupWords words;
   if (value < 0 && value > -100) throw ConversionError(u"-");
   if (value < 0 || value > 999) return words;
@@ -66,6 +67,99 @@ GroupWords WordsOf(std::int32_t value) {
     if (ones != 0) words.AddJoined(OnesWords[ones]);
   }
   return words;
+}
+
+constexpr std::size_t GroupSpellingsSize() {
+  std::size_t size = 0;
+  for (std::int32_t value = 0; value < 1000; ++value) {
+    size += WordsOf(value).Length();
+  }
+  return size;
+}
+
+// The words of every group value 0-999, one after the other, built from
+// WordsOf when the program is compiled, so that a text of plain digits is
+// spelled by copying one piece per group.
+class GroupSpellings {
+ public:
+  constexpr GroupSpellings() {
+    std::size_t at = 0;
+    for (std::int32_t value = 0; value < 1000; ++value) {
+      start_[value] = static_cast<std::uint16_t>(at);
+      const GroupWords words = WordsOf(value);
+      for (std::size_t i = 0; i < words.count; ++i) {
+        for (const char16_t c : words.pieces[i]) text_[at++] = c;
+      }
+    }
+    start_[1000] = static_cast<std::uint16_t>(at);
+  }
+
+  // The words of `value`, 0-999.
+  constexpr std::u16string_view operator[](int value) const {
+    return {text_.data() + start_[value],
+            std::size_t{start_[value + 1]} - start_[value]};
+  }
+
+ private:
+  std::array<char16_t, GroupSpellingsSize()> text_{};
+  std::array<std::uint16_t, 1001> start_{};
+  static_assert(GroupSpellingsSize() <= 0xFFFF, "starts must fit 16 bits");
+};
+
+constexpr GroupSpellings kGroupSpellings;
+
+bool IsPlainDigits(std::u16string_view text) {
+  for (const char16_t c : text) {
+    if (c < u'0' || c > u'9') return false;
+  }
+  return !text.empty();
+}
+
+// The value of the group with `g` groups to its right in a text of plain
+// digits.
+int GroupValue(std::u16string_view digits, std::size_t g) {
+  const std::size_t end = digits.size() - 3 * g;
+  int value = 0;
+  for (std::size_t i = end >= 3 ? end - 3 : 0; i < end; ++i) {
+    value = value * 10 + (digits[i] - u'0');
+  }
+  return value;
+}
+
+// SpellNumber for a text of ASCII digits only, which has no group to
+// refuse: the groups' words straight from the table, sized first so that
+// the result is allocated once.
+std::u16string SpellDigits(std::u16string_view digits) {
+  const std::size_t first = digits.find_first_not_of(u'0');
+  if (first == digits.npos) return {};
+  // Groups to the right of the first non-zero one.
+  const std::size_t top = (digits.size() - 1 - first) / 3;
+  if (top > ScaleWords.size()) throw TooManyDigitsError();
+
+  std::array<int, ScaleWords.size() + 1> values{};
+  std::size_t lowest = top;  // the lowest non-zero group
+  std::size_t length = 0;
+  for (std::size_t g = 0; g <= top; ++g) {
+    values[g] = GroupValue(digits, g);
+    if (values[g] == 0) continue;
+    lowest = std::min(lowest, g);
+    length += kGroupSpellings[values[g]].size();
+    if (g != 0) length += 1 + ScaleWords[g - 1].size() + WordSeparator.size();
+  }
+  // After the last non-zero group the dangling "و " is left out.
+  if (lowest != 0) length -= 2;
+
+  std::u16string result;
+  result.reserve(length);
+  for (std::size_t g = top + 1; g-- > 0;) {
+    if (values[g] == 0) continue;
+    result += kGroupSpellings[values[g]];
+    if (g == 0) break;
+    result += u' ';
+    result += ScaleWords[g - 1];
+    result += g == lowest ? u" " : WordSeparator;
+  }
+  return result;
 }
 
 // Groups of three characters from the right; the first may be shorter.
@@ -112,6 +206,9 @@ std::u16string SpellGroup(std::u16string_view digits) {
 }
 
 std::u16string SpellNumber(std::u16string_view digits) {
+  // Most texts are plain digits; the rest need the strict reading of each
+  // group, with its errors.
+  if (IsPlainDigits(digits)) return SpellDigits(digits);
   if (digits.size() < 4) return SpellGroup(digits);
 
   // Every group is read, left to right, before anything is spelled, so the

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app_tests.h"
+#include "window_test_main.h"
 #include "form_fixture.h"
 #include "loan/loan.h"
 
@@ -188,9 +188,6 @@ class CalculateTest : public QObject {
   }
 };
 
-int RunCalculateTests(int argc, char** argv) {
-  CalculateTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_MAIN(CalculateTest)
 
 #include "calculate_test.moc"

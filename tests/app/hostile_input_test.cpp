@@ -1,7 +1,7 @@
 #include <QTest>
 #include <array>
 
-#include "app_tests.h"
+#include "window_test_main.h"
 #include "form_fixture.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -151,9 +151,6 @@ class HostileInputTest : public QObject {
   }
 };
 
-int RunHostileInputTests(int argc, char** argv) {
-  HostileInputTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_MAIN(HostileInputTest)
 
 #include "hostile_input_test.moc"

@@ -2,7 +2,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "app_tests.h"
+#include "window_test_main.h"
 #include "form_fixture.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -55,9 +55,6 @@ class KeysTest : public QObject {
   }
 };
 
-int RunKeysTests(int argc, char** argv) {
-  KeysTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_MAIN(KeysTest)
 
 #include "keys_test.moc"

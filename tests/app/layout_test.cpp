@@ -2,7 +2,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app_tests.h"
+#include "window_test_main.h"
 #include "form_fixture.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -174,9 +174,6 @@ class LayoutTest : public QObject {
   }
 };
 
-int RunLayoutTests(int argc, char** argv) {
-  LayoutTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_MAIN(LayoutTest)
 
 #include "layout_test.moc"

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app_tests.h"
+#include "window_test_main.h"
 #include "form_fixture.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -115,9 +115,6 @@ class LiveSpellTest : public QObject {
   }
 };
 
-int RunLiveSpellTests(int argc, char** argv) {
-  LiveSpellTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_MAIN(LiveSpellTest)
 
 #include "live_spell_test.moc"

@@ -10,7 +10,7 @@
 
 #include "app/qt_text.h"
 #include "app/report_text.h"
-#include "app_tests.h"
+#include "window_test_main.h"
 #include "form_fixture.h"
 #include "text/errors.h"
 
@@ -138,7 +138,7 @@ class ReportsTest : public QObject {
     QEvent event(QEvent::User);
     QVERIFY(!QCoreApplication::sendEvent(&thrower, &event));
     QVERIFY(seen.seen);
-    QCOMPARE(seen.title, u"app_tests"_s);
+    QCOMPARE(seen.title, u"app_reports_test"_s);
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.text, u"''<b>1.5</b>'' is not a valid integer value."_s);
     QCOMPARE(seen.format, Qt::PlainText);
@@ -179,9 +179,6 @@ class ReportsTest : public QObject {
   }
 };
 
-int RunReportsTests(int argc, char** argv) {
-  ReportsTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_MAIN(ReportsTest)
 
 #include "reports_test.moc"

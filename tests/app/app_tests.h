@@ -1,9 +1,0 @@
-#pragma once
-
-// Each runs one group of window tests and returns its number of failures.
-int RunLayoutTests(int argc, char** argv);
-int RunLiveSpellTests(int argc, char** argv);
-int RunCalculateTests(int argc, char** argv);
-int RunKeysTests(int argc, char** argv);
-int RunReportsTests(int argc, char** argv);
-int RunHostileInputTests(int argc, char** argv);

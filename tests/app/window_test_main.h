@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLocale>
+#include <QTest>
+
+#include "app/guarded_application.h"
+
+// Runs the window test class `Test` as a program of its own: drawn
+// off-screen, so it needs no display; numbers read the C locale's way,
+// whatever the machine is set to; and under the program's own application
+// object, so an exception escaping an event reaches the error report as in
+// the program. Returns 0 when every test passed, else 1.
+template <class Test>
+int RunWindowTest(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("LC_ALL", "C");
+  QLocale::setDefault(QLocale::c());
+  vamcalc::GuardedApplication app(argc, argv);
+  Test test;
+  return QTest::qExec(&test, argc, argv) == 0 ? 0 : 1;
+}
+
+// QTEST_MAIN for a window test class, on the program's application object.
+#define WINDOW_TEST_MAIN(Test) \
+  int main(int argc, char** argv) { return RunWindowTest<Test>(argc, argv); }
