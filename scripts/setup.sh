@@ -15,7 +15,7 @@ bench=("${build[@]}" libbenchmark-dev libicu-dev)
 package=("${build[@]}" dpkg-dev file)
 windows=("${build[@]}" libgtest-dev g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis xvfb
-  xauth dpkg-dev)
+  xauth dpkg-dev librsvg2-bin icoutils)
 
 if [ $# -eq 0 ]; then
   echo "usage: bash scripts/setup.sh build|test|fuzz|bench|package|windows..." >&2

@@ -18,7 +18,6 @@ case "$mode" in
 esac
 
 bash scripts/setup.sh windows
-toolchain="$PWD/cmake/mingw-w64.cmake"
 
 # Wine keeps its own Windows in the cache too; Mono and Gecko, which it would
 # offer to download on its first start, are not needed.
@@ -28,17 +27,16 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$(dirname "$WINEPREFIX")"
 
 if [ "$mode" = --logic-tests ]; then
-  cmake -S . -B build-windows-logic -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVAMCALC_BUILD_APP=OFF
-  cmake --build build-windows-logic
-  ctest --test-dir build-windows-logic --output-on-failure
+  cmake --preset windows-logic
+  cmake --build --preset windows-logic
+  ctest --preset windows-logic
   exit
 fi
 
-qt=$(bash scripts/windows-qt.sh)
-"$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain"
-cmake --build build-windows
+VAMCALC_QT_WINDOWS=$(bash scripts/windows-qt.sh)
+export VAMCALC_QT_WINDOWS
+cmake --preset windows
+cmake --build --preset windows
 x86_64-w64-mingw32-strip -o build-windows/vamcalc.exe \
   build-windows/src/app/vamcalc.exe
 (cd build-windows && cpack -G NSIS >/dev/null)
@@ -48,5 +46,5 @@ if [ "$mode" = --test ]; then
   # The window tests and the installed program draw on Wine's Windows
   # desktop, which needs an X display: a virtual one here.
   xvfb-run -a -s '-screen 0 1280x1024x24' \
-    ctest --test-dir build-windows --output-on-failure
+    ctest --preset windows
 fi
