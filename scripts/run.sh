@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh build
-cmake -S . -B build -G Ninja
+# Without the tests, whose tools only the test command installs.
+cmake -S . -B build -G Ninja -DVAMCALC_BUILD_TESTS=OFF
 cmake --build build --target vamcalc
 exec build/src/app/vamcalc

@@ -14,7 +14,8 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 bash scripts/setup.sh test
-cmake -S . -B "$build" -G Ninja "${options[@]}"
+# The tests are named, since scripts/run.sh builds into build/ without them.
+cmake -S . -B "$build" -G Ninja -DVAMCALC_BUILD_TESTS=ON "${options[@]}"
 cmake --build "$build"
 # The window tests need no screen: Qt draws them off-screen.
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure
