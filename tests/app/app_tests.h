@@ -7,3 +7,4 @@ int RunCalculateTests(int argc, char** argv);
 int RunKeysTests(int argc, char** argv);
 int RunReportsTests(int argc, char** argv);
 int RunHostileInputTests(int argc, char** argv);
+int RunDesktopTests(int argc, char** argv);

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (const auto run : {RunLayoutTests, RunLiveSpellTests, RunCalculateTests,
                          RunKeysTests, RunReportsTests,
-                         RunHostileInputTests}) {
+                         RunHostileInputTests, RunDesktopTests}) {
     failures += run(argc, argv);
   }
   return failures == 0 ? 0 : 1;
