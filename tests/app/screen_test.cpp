@@ -1,12 +1,13 @@
 // The window on a screen set up by the test's command line: its size, and
 // the scale factor that the desktop gives it. Runs as a program of its own,
 // since Qt reads the screens once, when the application starts.
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/guarded_application.h"
@@ -104,6 +105,7 @@ class ScreenTest : public QObject {
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   const qreal scale = std::stod(argv[1]);
+  // Qt and QTest read the arguments after it, behind the program's name.
   argv[1] = argv[0];
   int testArgc = argc - 1;
   vamcalc::GuardedApplication app(testArgc, argv + 1);
