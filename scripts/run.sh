@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh build
-cmake --preset default
+# Without the tests, whose tools only the test command installs.
+cmake --preset default -DVAMCALC_BUILD_TESTS=OFF
 cmake --build --preset default --target vamcalc
 exec build/src/app/vamcalc

@@ -1,30 +1,31 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named purposes need, skipping those
 # already installed; runs apt-get as root or through sudo.
-#   bash scripts/setup.sh build test    (any of: build test fuzz bench package windows)
+#   bash scripts/setup.sh build test    (any of: build test fuzz bench package windows icons)
 set -euo pipefail
 
 # One list per purpose: each command installs only what it uses.
 build=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools
   qt6-qpa-plugins fonts-noto-ui-core fonts-dejavu-core)
 test=("${build[@]}" libgtest-dev xvfb xauth desktop-file-utils appstream
-  dpkg-dev file)
+  dpkg-dev file lintian)
 fuzz=(cmake ninja-build pkgconf clang libclang-rt-14-dev llvm libmpfr-dev
   libicu-dev)
 bench=("${build[@]}" libbenchmark-dev libicu-dev)
-package=("${build[@]}" dpkg-dev file)
+package=("${build[@]}" dpkg-dev file lintian)
 windows=("${build[@]}" libgtest-dev g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis xvfb
   xauth dpkg-dev librsvg2-bin icoutils)
+icons=(librsvg2-bin)
 
 if [ $# -eq 0 ]; then
-  echo "usage: bash scripts/setup.sh build|test|fuzz|bench|package|windows..." >&2
+  echo "usage: bash scripts/setup.sh build|test|fuzz|bench|package|windows|icons..." >&2
   exit 2
 fi
 packages=()
 for purpose in "$@"; do
   case "$purpose" in
-    build | test | fuzz | bench | package | windows) ;;
+    build | test | fuzz | bench | package | windows | icons) ;;
     *) echo "setup.sh: unknown purpose '$purpose'" >&2; exit 2 ;;
   esac
   declare -n list="$purpose"

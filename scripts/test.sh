@@ -13,6 +13,7 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 bash scripts/setup.sh test
-cmake --preset "$preset"
+# The tests are named, since scripts/run.sh builds into build/ without them.
+cmake --preset "$preset" -DVAMCALC_BUILD_TESTS=ON
 cmake --build --preset "$preset"
 ctest --preset "$preset"

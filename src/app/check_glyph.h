@@ -4,8 +4,9 @@
 
 namespace vamcalc {
 
-// The Calculate button's glyph: a green check mark, 18 x 18 pixels. The icon
-// derives the grey image of a disabled button itself.
+// The Calculate button's glyph: a green check mark, 18 x 18 pixels at scale
+// 1, drawn afresh as lines for every size and device pixel ratio asked of
+// it, so it stays sharp at any scale; a disabled button gets it in grey.
 QIcon CheckMarkIcon();
 
 }  // namespace vamcalc

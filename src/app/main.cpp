@@ -1,34 +1,14 @@
-#include <iostream>
-
-#include "app/guarded_application.h"
 #include "app/mainform.h"
-
-namespace {
-
-// Qt aborts when it finds no display; a platform named by the user is taken
-// on trust.
-bool HasDisplay() {
-#ifdef Q_OS_WIN
-  return true;  // Windows always has its desktop.
-#else
-  return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
-         !qEnvironmentVariableIsEmpty("DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#endif
-}
-
-}  // namespace
+#include "app/program_icon.h"
+#include "app/start_up.h"
 
 int main(int argc, char** argv) {
-  if (!HasDisplay()) {
-    std::cerr << "vamcalc needs a graphical desktop; without one, start it "
-                 "under xvfb-run.\n";
-    return 1;
-  }
-  vamcalc::GuardedApplication app(argc, argv);
-  // Lets the desktop match the window to its menu entry and icon.
-  app.setDesktopFileName(QStringLiteral("vamcalc"));
+  const auto app = vamcalc::OpenApplication(argc, argv);
+  // Lets the desktop match the window to its menu entry and icon; the icon
+  // also marks the program's message boxes.
+  app->setDesktopFileName(QStringLiteral("vamcalc"));
+  app->setWindowIcon(vamcalc::ProgramIcon());
   vamcalc::TForm1 form;
   form.show();
-  return app.exec();
+  return app->exec();
 }

@@ -1,16 +1,17 @@
 #include "app/mainform.h"
 
-#include <QGuiApplication>
 #include <QLocale>
-#include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 #include <variant>
 
 #include "app/box_keys.h"
 #include "app/check_glyph.h"
+#include "app/focus_frame.h"
+#include "app/program_icon.h"
 #include "app/qt_text.h"
 #include "app/window_font.h"
+#include "app/window_place.h"
 #include "loan/loan.h"
 #include "spelling/box_words.h"
 #include "text/number_text.h"
@@ -37,7 +38,9 @@ TForm1::TForm1(Reports& reports, QWidget* parent)
   setFixedSize(size());
   setFont(WindowFont());
   FitLabelsToFont();
+  setWindowIcon(ProgramIcon());
   ui_->BitBtn1->setIcon(CheckMarkIcon());
+  ShowFocusFrame(ui_->BitBtn1);
   WatchKeys();
   // Connected only now, so that building the form raised no change event.
   ConnectEvents();
@@ -111,10 +114,7 @@ void TForm1::showEvent(QShowEvent* event) {
   // Only the first showing centres it, since the user may move it later;
   // centred here rather than when built, as the frame may be known by now.
   if (!testAttribute(Qt::WA_Moved)) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(
-        QGuiApplication::primaryScreen()->virtualGeometry().center());
-    move(frame.topLeft());
+    move(FirstPlace(frameGeometry().size()));
   }
   QWidget::showEvent(event);
 }

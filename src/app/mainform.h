@@ -44,7 +44,8 @@ class TForm1 : public QWidget {
   void LiveSpell(QLineEdit* box, QLabel* label);
 
  protected:
-  // Centres the window on the whole virtual desktop when first shown.
+  // Centres the window on the whole virtual desktop when first shown, but
+  // keeps it, or at least its title bar, on the screen.
   void showEvent(QShowEvent* event) override;
 
   // Reads the decimal separator again when the system's locale changes.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a scratch root and checks that
-# a desktop finds the program, its menu entry, icon and AppStream data there,
-# and that the package depends on the Qt 6 libraries the program links.
+# Builds the Debian package, has Debian's checker lintian look it over,
+# unpacks it into a scratch root and checks that a desktop finds the
+# program, its menu entry, icons and AppStream data there, and that the
+# package depends on the Qt 6 libraries the program links.
 # Usage: check_package.sh CPACK_CONFIG SCRATCH_DIR
 set -euo pipefail
 
@@ -24,6 +25,10 @@ debs=("$scratch"/out/vamcalc_*.deb)
 deb=${debs[0]}
 
 [ "$(dpkg-deb -f "$deb" Package)" = vamcalc ] || fail "package name"
+
+# Errors and warnings fail; lintian's notes for information do not.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" ||
+  fail "lintian finds fault with the package"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 
@@ -58,6 +63,11 @@ done
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
   fail "Icon=$icon has no scalable icon in the hicolor theme"
+for size in 16 24 32 48 64 128 256; do
+  png=$root/usr/share/icons/hicolor/${size}x$size/apps/$icon.png
+  [[ "$(file -b "$png")" == "PNG image data, $size x $size,"* ]] ||
+    fail "Icon=$icon has no $size-pixel PNG in the hicolor theme"
+done
 
 metainfo=$root/usr/share/metainfo/io.github.vamcalc.vamcalc.metainfo.xml
 [ -f "$metainfo" ] || fail "no AppStream metainfo in /usr/share/metainfo"
