@@ -15,7 +15,7 @@ bench=("${build[@]}" libbenchmark-dev libicu-dev)
 package=("${build[@]}" dpkg-dev file lintian)
 windows=("${build[@]}" libgtest-dev g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis xvfb
-  xauth dpkg-dev librsvg2-bin icoutils)
+  xauth dpkg-dev icoutils)
 icons=(librsvg2-bin)
 
 if [ $# -eq 0 ]; then

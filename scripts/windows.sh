@@ -37,8 +37,7 @@ VAMCALC_QT_WINDOWS=$(bash scripts/windows-qt.sh)
 export VAMCALC_QT_WINDOWS
 cmake --preset windows
 cmake --build --preset windows
-x86_64-w64-mingw32-strip -o build-windows/vamcalc.exe \
-  build-windows/src/app/vamcalc.exe
+x86_64-w64-mingw32-strip build-windows/vamcalc.exe
 (cd build-windows && cpack -G NSIS >/dev/null)
 ls -l build-windows/vamcalc.exe build-windows/vamcalc-*-win64.exe
 
