@@ -11,6 +11,7 @@
 #include "app/check_glyph.h"
 #include "app/qt_text.h"
 #include "app/window_font.h"
+#include "app/words_label.h"
 #include "loan/loan.h"
 #include "spelling/spelling.h"
 #include "text/number_text.h"
@@ -52,11 +53,11 @@ void TForm1::FitLabelsToFont() {
        {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5}) {
     caption->adjustSize();
   }
-  for (QLabel* words :
-       {ui_->Label6, ui_->Label7, ui_->Label8, ui_->Label9, ui_->Label10}) {
-    words->resize(words->width(),
-                  std::max(words->height(), words->fontMetrics().height()));
-  }
+  PrepareWordsLabel(ui_->Edit1, ui_->Label6);
+  PrepareWordsLabel(ui_->Edit2, ui_->Label7);
+  PrepareWordsLabel(ui_->Edit3, ui_->Label8);
+  PrepareWordsLabel(ui_->Edit4, ui_->Label9);
+  PrepareWordsLabel(ui_->Edit5, ui_->Label10);
 }
 
 void TForm1::WatchKeys() {
@@ -106,7 +107,8 @@ void TForm1::LiveSpell(QLineEdit* box, QLabel* label) {
     // Stored as a double, so a number beyond its range fails here.
     const double value = StoreDouble(ParseNumberDef(text, decimalSeparator_));
     // The text itself is spelled, not the value: "007" reads "seven".
-    label->setText(value == -1 ? QString() : FromU16(SpellNumber(text)));
+    ShowWords(box, label,
+              value == -1 ? QString() : FromU16(SpellNumber(text)));
   });
 }
 
