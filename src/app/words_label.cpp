@@ -188,6 +188,8 @@ void PrepareWordsLabel(QLineEdit* box, QLabel* label) {
 void ShowWords(QLineEdit* box, QLabel* label, const QString& words) {
   label->setAccessibleName(words);
   box->setAccessibleDescription(words);
+  QAccessibleEvent told(box, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&told);
   label->setToolTip(QString());
   for (const double points : kWordsPoints) {
     label->setFont(WordsFont(label, points));

@@ -7,3 +7,7 @@ int RunCalculateTests(int argc, char** argv);
 int RunKeysTests(int argc, char** argv);
 int RunReportsTests(int argc, char** argv);
 int RunHostileInputTests(int argc, char** argv);
+int RunWordsFitTests(int argc, char** argv);
+int RunWordsCopyTests(int argc, char** argv);
+int RunWordsAloudTests(int argc, char** argv);
+int RunPastedDigitsTests(int argc, char** argv);
