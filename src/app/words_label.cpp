@@ -1,6 +1,5 @@
 #include "app/words_label.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -187,9 +186,8 @@ void PrepareWordsLabel(QLineEdit* box, QLabel* label) {
 
 void ShowWords(QLineEdit* box, QLabel* label, const QString& words) {
   label->setAccessibleName(words);
+  // Tells a screen reader of the change too.
   box->setAccessibleDescription(words);
-  QAccessibleEvent told(box, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&told);
   label->setToolTip(QString());
   for (const double points : kWordsPoints) {
     label->setFont(WordsFont(label, points));
