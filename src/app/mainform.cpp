@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QScreen>
 #include <QShowEvent>
-#include <algorithm>
 #include <variant>
 
 #include "app/box_keys.h"

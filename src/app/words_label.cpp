@@ -4,14 +4,14 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextLayout>
+#include <algorithm>
 #include <array>
-#include <limits>
 
 namespace vamcalc {
 

@@ -46,6 +46,7 @@ class WordsFitTest : public QObject {
         {"largest 64-bit", u"9223372036854775807"_s},
         {"widest 64-bit groups", u"8888888888888888888"_s},
         {"64-bit sevens", u"7777777777777777777"_s},
+        {"20 digits, widest groups", u"88888888888888888888"_s},
         {"27 digits, one word per group", u"100000000000000000000000000"_s},
     };
     const std::pair<const char*, QString> maybeCut[] = {
