@@ -12,6 +12,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <string_view>
+
+#include "app/qt_text.h"
 
 namespace vamcalc {
 
@@ -22,6 +25,10 @@ constexpr std::array<double, 5> kWordsPoints = {8, 7.5, 7, 6.5,
                                                 kWordsFloorPoints};
 
 constexpr Qt::Alignment kWordsAlignment = Qt::AlignHCenter | Qt::AlignTop;
+
+// The copy of a box's words, in its menu and as a key in the box.
+constexpr std::u16string_view kCopyWordsText = u"کپی عدد به حروف";
+constexpr QKeyCombination kCopyWordsKey = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
 
 // Space kept clear between the words and the control under them.
 constexpr int kGap = 1;
@@ -143,8 +150,8 @@ class WordsLabelEvents : public QObject {
                      label_->text() != WholeWords(label_));
     menu->addSeparator();
     QAction* all = menu->addAction(
-        QCoreApplication::translate("QWidgetTextControl", "Select All"),
-        label_, [this] {
+        QCoreApplication::translate("QWidgetTextControl", "Select All"), label_,
+        [this] {
           label_->setFocus(Qt::PopupFocusReason);
           label_->setSelection(0, static_cast<int>(label_->text().size()));
         });
@@ -155,6 +162,17 @@ class WordsLabelEvents : public QObject {
 
   QLabel* label_;
 };
+
+// Qt's own menu of `box`, and below it the copy of the words in `label`.
+void ShowBoxMenu(QLineEdit* box, QLabel* label, const QPoint& place) {
+  QMenu* menu = WordsMenu(box->createStandardContextMenu());
+  menu->addSeparator();
+  QAction* copy = menu->addAction(FromU16(kCopyWordsText), label,
+                                  [label] { CopyWords(label); });
+  copy->setShortcut(kCopyWordsKey);
+  copy->setEnabled(!WholeWords(label).isEmpty());
+  menu->popup(place);
+}
 
 }  // namespace
 
@@ -167,20 +185,16 @@ void PrepareWordsLabel(QLineEdit* box, QLabel* label) {
   label->setFocusPolicy(Qt::ClickFocus);
   new WordsLabelEvents(label);
 
-  auto* copy = new QAction(QStringLiteral("کپی عدد به حروف"), box);
-  copy->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+  auto* copy = new QAction(FromU16(kCopyWordsText), box);
+  copy->setShortcut(kCopyWordsKey);
   copy->setShortcutContext(Qt::WidgetShortcut);
   box->addAction(copy);
   QObject::connect(copy, &QAction::triggered, label,
                    [label] { CopyWords(label); });
   box->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(box, &QWidget::customContextMenuRequested, box,
-                   [box, label, copy](const QPoint& place) {
-                     QMenu* menu = WordsMenu(box->createStandardContextMenu());
-                     menu->addSeparator();
-                     copy->setEnabled(!WholeWords(label).isEmpty());
-                     menu->addAction(copy);
-                     menu->popup(box->mapToGlobal(place));
+                   [box, label](const QPoint& place) {
+                     ShowBoxMenu(box, label, box->mapToGlobal(place));
                    });
 }
 

@@ -11,8 +11,8 @@ namespace {
 // them: a number copied from a Persian page or message is full of them, and
 // they have no place in a number.
 constexpr std::array<char16_t, 14> kInvisibleMarks = {
-    u'\u200B',  // zero-width space
-    u'\u200E', u'\u200F', u'\u061C',  // LRM, RLM, ALM
+    u'\u200B',                                              // zero-width space
+    u'\u200E', u'\u200F', u'\u061C',                        // LRM, RLM, ALM
     u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E',  // LRE ... RLO
     u'\u2066', u'\u2067', u'\u2068', u'\u2069',  // LRI, RLI, FSI, PDI
     u'\uFEFF',  // BOM, zero-width no-break space

@@ -22,11 +22,9 @@ class PastedDigitsTest : public QObject {
         << QString() << 0 << u"۱۲۰۰۰۰۰۰"_s << u"12000000"_s << 8
         << u"دوازده میلیون "_s;
     QTest::newRow("Arabic-Indic digits with marks at the end")
-        << u"5"_s << 1 << u"\u200F٠٠\u200E"_s << u"500"_s << 3
-        << u"پانصد"_s;
+        << u"5"_s << 1 << u"\u200F٠٠\u200E"_s << u"500"_s << 3 << u"پانصد"_s;
     QTest::newRow("isolated digits between digits")
-        << u"19"_s << 1 << u"\u2067۰\u2069"_s << u"109"_s << 2
-        << u"صد و نه"_s;
+        << u"19"_s << 1 << u"\u2067۰\u2069"_s << u"109"_s << 2 << u"صد و نه"_s;
     QTest::newRow("zero-width space and BOM")
         << QString() << 0 << u"\uFEFF1\u200B000"_s << u"1000"_s << 4
         << u"یک هزار "_s;

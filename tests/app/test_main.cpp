@@ -9,7 +9,8 @@
 // first, only the fit of the words runs: ctest runs that again at other
 // scale factors.
 int main(int argc, char** argv) {
-  const bool fitOnly = argc > 1 && std::strcmp(argv[1], "--words-fit-only") == 0;
+  const bool fitOnly =
+      argc > 1 && std::strcmp(argv[1], "--words-fit-only") == 0;
   if (fitOnly) {
     argv[1] = argv[0];
     ++argv;
@@ -23,10 +24,10 @@ int main(int argc, char** argv) {
     return RunWordsFitTests(argc, argv) == 0 ? 0 : 1;
   }
   int failures = 0;
-  for (const auto run : {RunLayoutTests, RunLiveSpellTests, RunCalculateTests,
-                         RunKeysTests, RunReportsTests, RunHostileInputTests,
-                         RunWordsFitTests, RunWordsCopyTests,
-                         RunWordsAloudTests, RunPastedDigitsTests}) {
+  for (const auto run :
+       {RunLayoutTests, RunLiveSpellTests, RunCalculateTests, RunKeysTests,
+        RunReportsTests, RunHostileInputTests, RunWordsFitTests,
+        RunWordsCopyTests, RunWordsAloudTests, RunPastedDigitsTests}) {
     failures += run(argc, argv);
   }
   return failures == 0 ? 0 : 1;

@@ -52,8 +52,7 @@ class WordsAloudTest : public QObject {
           QAccessible::queryAccessibleInterface(f.Box(n));
       const auto labels = box->relations(QAccessible::Label);
       QCOMPARE(labels.size(), 1);
-      QCOMPARE(labels.front().first->text(QAccessible::Name),
-               kCaptions[n - 1]);
+      QCOMPARE(labels.front().first->text(QAccessible::Name), kCaptions[n - 1]);
       QCOMPARE(box->text(QAccessible::Description), words[n - 1]);
     }
   }

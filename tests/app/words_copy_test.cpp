@@ -36,9 +36,9 @@ QAction* Item(const QMenu* menu, const QString& text) {
 QPoint FirstWord(const QLabel* label) {
   const QFontMetrics metrics(label->font());
   const QString first = label->text().section(u' ', 0, 0);
-  const int right = (label->width() + metrics.horizontalAdvance(label->text())) / 2;
-  return {right - metrics.horizontalAdvance(first) / 2,
-          metrics.height() / 2};
+  const int right =
+      (label->width() + metrics.horizontalAdvance(label->text())) / 2;
+  return {right - metrics.horizontalAdvance(first) / 2, metrics.height() / 2};
 }
 
 const QString kCopy = u"&کپی"_s;
@@ -118,15 +118,15 @@ class WordsCopyTest : public QObject {
     menu->close();
 
     f.Type(3, u"18"_s);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"هجده"_s);
+    QCOMPARE(box->text(), u"18"_s);
+
+    QGuiApplication::clipboard()->clear();
     menu = ContextMenu(box, box->rect().center(), QContextMenuEvent::Keyboard);
     Item(menu, kCopyWords)->trigger();
     menu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(), u"هجده"_s);
-
-    QGuiApplication::clipboard()->clear();
-    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), u"هجده"_s);
-    QCOMPARE(box->text(), u"18"_s);
   }
 
   // Words cut short are copied whole.

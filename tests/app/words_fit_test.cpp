@@ -11,7 +11,7 @@ namespace {
 
 // How a number's words may show under its box.
 enum class Shown {
-  Whole,             // every word, none cut short
+  Whole,            // every word, none cut short
   WholeOrCutShort,  // past the floor: cut short with an ellipsis
 };
 
@@ -75,8 +75,8 @@ class WordsFitTest : public QObject {
     QFETCH(Shown, shown);
     FormFixture f;
     f.Box(n)->setText(number);
-    const QString words =
-        QString::fromStdU16String(vamcalc::SpellNumber(number.toStdU16String()));
+    const QString words = QString::fromStdU16String(
+        vamcalc::SpellNumber(number.toStdU16String()));
     QLabel* label = f.Words(n);
     QVERIFY(f.reports.errors.isEmpty());
 
@@ -96,16 +96,16 @@ class WordsFitTest : public QObject {
     QVERIFY2(label->font().pointSizeF() >= vamcalc::kWordsFloorPoints,
              qPrintable(QString::number(label->font().pointSizeF())));
     const QSize needed = LaidOut(label, text);
-    QVERIFY2(needed.height() <= label->height() &&
-                 needed.width() <= label->width(),
-             qPrintable(u"%1x%2 in %3x%4"_s.arg(needed.width())
-                            .arg(needed.height())
-                            .arg(label->width())
-                            .arg(label->height())));
+    QVERIFY2(
+        needed.height() <= label->height() && needed.width() <= label->width(),
+        qPrintable(u"%1x%2 in %3x%4"_s.arg(needed.width())
+                       .arg(needed.height())
+                       .arg(label->width())
+                       .arg(label->height())));
 
     QVERIFY(f.form.rect().contains(label->geometry()));
-    for (const QWidget* other : f.form.findChildren<QWidget*>(
-             QString(), Qt::FindDirectChildrenOnly)) {
+    for (const QWidget* other :
+         f.form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
       if (other != label && !other->isWindow()) {
         QVERIFY2(!other->geometry().intersects(label->geometry()),
                  qPrintable(other->objectName()));
