@@ -86,8 +86,17 @@ QString Elided(const QLabel* label, const QString& words) {
     rest = line.textStart() + line.textLength();
   }
   layout.endLayout();
-  return shown + metrics.elidedText(words.mid(rest).trimmed(), Qt::ElideRight,
-                                    label->width());
+  const QString last = words.mid(rest).trimmed();
+  QString kept = metrics.elidedText(last, Qt::ElideRight, label->width());
+  if (kept != last) {
+    kept.chop(1);
+    // Half a word would read as another number word ("هفت" of "هفتصد").
+    if (!last.at(kept.size()).isSpace()) {
+      kept.truncate(std::max<qsizetype>(0, kept.lastIndexOf(u' ')));
+    }
+    kept = kept.trimmed() + u'…';
+  }
+  return shown + kept;
 }
 
 void CopyWords(const QLabel* label) {

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app/words_label.h"
@@ -87,8 +88,14 @@ class WordsFitTest : public QObject {
       QCOMPARE(shown, Shown::WholeOrCutShort);
       QVERIFY(text.endsWith(u'…'));
       QCOMPARE(label->toolTip(), words);
-      // What shows is where the words start, so they are not misread.
-      QVERIFY(words.startsWith(text.section(u'\n', 0, 0)));
+      // What shows is the words from their start, each word whole, so no
+      // part of them reads as a smaller number.
+      const QStringList all = words.split(u' ', Qt::SkipEmptyParts);
+      const QStringList head =
+          text.chopped(1).split(QRegularExpression(u"\\s+"_s),
+                                Qt::SkipEmptyParts);
+      QVERIFY(!head.isEmpty() && head.size() < all.size());
+      QCOMPARE(head, all.mid(0, head.size()));
     }
     QCOMPARE(label->accessibleName(), words);
     QCOMPARE(f.Box(n)->accessibleDescription(), words);
