@@ -91,9 +91,8 @@ class WordsFitTest : public QObject {
       // What shows is the words from their start, each word whole, so no
       // part of them reads as a smaller number.
       const QStringList all = words.split(u' ', Qt::SkipEmptyParts);
-      const QStringList head =
-          text.chopped(1).split(QRegularExpression(u"\\s+"_s),
-                                Qt::SkipEmptyParts);
+      const QStringList head = text.chopped(1).split(
+          QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
       QVERIFY(!head.isEmpty() && head.size() < all.size());
       QCOMPARE(head, all.mid(0, head.size()));
     }
