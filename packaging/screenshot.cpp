@@ -3,11 +3,11 @@
 // the README and the AppStream screenshot.
 // Usage: vamcalc_screenshot FILE.png
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdio>
 
+#include "app/guarded_application.h"
 #include "app/mainform.h"
 
 namespace {
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
     qputenv("QT_SCALE_FACTOR", "2");
   }
-  QApplication app(argc, argv);
+  vamcalc::GuardedApplication app(argc, argv);
   vamcalc::TForm1 form;
   form.show();
   QCoreApplication::processEvents();

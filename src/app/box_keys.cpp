@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <utility>
 
+#include "app/qt_text.h"
+#include "text/pasted_text.h"
+
 namespace vamcalc {
 
 namespace {
@@ -31,16 +34,11 @@ bool TypesCharacters(const QKeyEvent& key) {
 QString AsciiDigits(const QString& typed) {
   QString digits;
   for (const QChar c : typed) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') {
-      digits += c;
-    } else if (u >= u'\u06F0' && u <= u'\u06F9') {
-      digits += QChar(u'0' + (u - u'\u06F0'));
-    } else if (u >= u'\u0660' && u <= u'\u0669') {
-      digits += QChar(u'0' + (u - u'\u0660'));
-    } else {
+    const char16_t u = AsciiDigit(c.unicode());
+    if (u < u'0' || u > u'9') {
       return QString();
     }
+    digits += QChar(u);
   }
   return digits;
 }
@@ -48,9 +46,26 @@ QString AsciiDigits(const QString& typed) {
 }  // namespace
 
 BoxKeyFilter::BoxKeyFilter(std::function<void()> defaultAction, QObject* parent)
-    : QObject(parent), defaultAction_(std::move(defaultAction)) {}
+    : QObject(parent),
+      defaultAction_(std::move(defaultAction)),
+      pasteCleaner_(this) {}
 
-void BoxKeyFilter::Watch(QLineEdit* box) { box->installEventFilter(this); }
+void BoxKeyFilter::Watch(QLineEdit* box) {
+  box->installEventFilter(this);
+  box->setValidator(&pasteCleaner_);
+}
+
+PasteCleaner::PasteCleaner(QObject* parent) : QValidator(parent) {}
+
+QValidator::State PasteCleaner::validate(QString& text, int& cursor) const {
+  // Whatever is dropped before the cursor moves it back by as much.
+  const qsizetype before = text.left(cursor).size();
+  const QString cleanBefore =
+      FromU16(CleanPastedText(ToU16(text.left(cursor))));
+  text = cleanBefore + FromU16(CleanPastedText(ToU16(text.mid(cursor))));
+  cursor -= static_cast<int>(before - cleanBefore.size());
+  return Acceptable;
+}
 
 bool BoxKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);

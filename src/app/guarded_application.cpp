@@ -1,9 +1,13 @@
 #include "app/guarded_application.h"
 
+#include "app/window_resources.h"
+
 namespace vamcalc {
 
 GuardedApplication::GuardedApplication(int& argc, char** argv, Reports& reports)
-    : QApplication(argc, argv), reports_(reports) {}
+    : QApplication(argc, argv), reports_(reports) {
+  LoadWindowResources(*this);
+}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   try {

@@ -12,6 +12,7 @@ namespace vamcalc {
 class GuardedApplication : public QApplication {
  public:
   // `argc` and `argv` as QApplication takes them; errors go to `reports`.
+  // Loads the window's font and Qt's Persian texts.
   GuardedApplication(int& argc, char** argv, Reports& reports = MessageBoxes());
 
   // Delivers `event` as QApplication does; an escaping exception is reported

@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QShowEvent>
-#include <algorithm>
 #include <variant>
 
 #include "app/box_keys.h"
@@ -12,6 +11,7 @@
 #include "app/qt_text.h"
 #include "app/window_font.h"
 #include "app/window_place.h"
+#include "app/words_label.h"
 #include "loan/loan.h"
 #include "spelling/box_words.h"
 #include "text/number_text.h"
@@ -55,11 +55,11 @@ void TForm1::FitLabelsToFont() {
        {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5}) {
     caption->adjustSize();
   }
-  for (QLabel* words :
-       {ui_->Label6, ui_->Label7, ui_->Label8, ui_->Label9, ui_->Label10}) {
-    words->resize(words->width(),
-                  std::max(words->height(), words->fontMetrics().height()));
-  }
+  PrepareWordsLabel(ui_->Edit1, ui_->Label6);
+  PrepareWordsLabel(ui_->Edit2, ui_->Label7);
+  PrepareWordsLabel(ui_->Edit3, ui_->Label8);
+  PrepareWordsLabel(ui_->Edit4, ui_->Label9);
+  PrepareWordsLabel(ui_->Edit5, ui_->Label10);
 }
 
 void TForm1::WatchKeys() {
@@ -106,7 +106,7 @@ void TForm1::Edit5Change() { LiveSpell(ui_->Edit5, ui_->Label10); }
 void TForm1::LiveSpell(QLineEdit* box, QLabel* label) {
   RunReported(reports_, [this, box, label] {
     const auto words = BoxWords(ToU16(box->text()), decimalSeparator_);
-    label->setText(words ? FromU16(*words) : QString());
+    ShowWords(box, label, words ? FromU16(*words) : QString());
   });
 }
 

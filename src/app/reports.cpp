@@ -45,6 +45,8 @@ class MessageBoxReports : public Reports {
     // A pasted text in the message must not be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
+    // Qt's Persian texts would name the standard button otherwise.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
   }
 

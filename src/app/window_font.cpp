@@ -6,7 +6,7 @@ namespace vamcalc {
 
 QFont WindowFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Vazirmatn"),
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Vazirmatn UI"),
                     QStringLiteral("Noto Sans Arabic UI"),
                     QStringLiteral("DejaVu Sans")});
   font.setPointSize(8);

@@ -24,6 +24,7 @@ struct HostileCase {
   QString spellError;
   AsInput asInput;
   QString calculationError;
+  QString shown = {};  // what the box shows, when not the text itself
 };
 
 QList<HostileCase> HostileCases() {
@@ -41,8 +42,10 @@ QList<HostileCase> HostileCases() {
       unreadable("NUL", u"12\0"_s),
       unreadable("tabs", u"\t12\t"_s),
       unreadable("line breaks", u"12\r\n"_s),
-      unreadable("right-to-left mark", u"\u200F12"_s),
-      unreadable("format characters", u"1\u200B2\u202E\uFEFF"_s),
+      {"right-to-left mark", u"\u200F100"_s, false, u"صد"_s, {},
+       AsInput::SameNumber, {}, u"100"_s},
+      {"format characters", u"1\u200B0\u202E0\uFEFF"_s, false, u"صد"_s, {},
+       AsInput::SameNumber, {}, u"100"_s},
       unreadable("lone high surrogate", QString(QChar(0xD800))),
       unreadable("lone low surrogate", u"12"_s + QChar(0xDC00)),
       unreadable("paired surrogates", u"\U0001F4B0"_s),
@@ -115,7 +118,8 @@ class HostileInputTest : public QObject {
     QCOMPARE(f.Box(5)->text(), u"5"_s);
 
     PasteInto(f, n, hostile.text);
-    QCOMPARE(f.Box(n)->text(), hostile.text);
+    QCOMPARE(f.Box(n)->text(),
+             hostile.shown.isNull() ? hostile.text : hostile.shown);
     QCOMPARE(f.Words(n)->text(),
              hostile.keepsLabel ? BaselineWords(n) : hostile.label);
     QStringList errors;

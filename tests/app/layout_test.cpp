@@ -33,7 +33,7 @@ class LayoutTest : public QObject {
              Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
     QCOMPARE(f.form.font().families(),
-             QStringList({"Tahoma", "Vazirmatn", "Noto Sans Arabic UI",
+             QStringList({"Tahoma", "Vazirmatn UI", "Noto Sans Arabic UI",
                           "DejaVu Sans"}));
     QCOMPARE(f.form.font().pointSize(), 8);
     const QPoint desktopCentre =
@@ -109,12 +109,12 @@ class LayoutTest : public QObject {
 
     QLabel* words = f.Words(n);
     QCOMPARE(words->text(), QString());
-    QCOMPARE(words->alignment(), Qt::AlignCenter);
+    QCOMPARE(words->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     QCOMPARE(words->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(words->textFormat(), Qt::PlainText);
-    QVERIFY(!words->wordWrap());
+    QVERIFY(words->wordWrap());
     QCOMPARE(words->textInteractionFlags(), Qt::TextSelectableByMouse);
-    QCOMPARE(words->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(words->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(words->palette().color(QPalette::Active, QPalette::WindowText),
              QColor(0, 128, 0));
     QVERIFY(words->y() > box->geometry().bottom());

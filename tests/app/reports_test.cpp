@@ -142,7 +142,7 @@ class ReportsTest : public QObject {
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.text, u"''<b>1.5</b>'' is not a valid integer value."_s);
     QCOMPARE(seen.format, Qt::PlainText);
-    QCOMPARE(seen.buttons.size(), 1);
+    QCOMPARE(seen.buttons, QStringList{u"OK"_s});
     QVERIFY(seen.okIsDefault);
   }
 

@@ -31,6 +31,8 @@ lintian --fail-on error,warning --tag-display-limit 0 "$deb" ||
   fail "lintian finds fault with the package"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+[[ ", $(dpkg-deb -f "$deb" Recommends)," =~ ,\ qt6-translations-l10n[\ ,] ]] ||
+  fail "Recommends lacks qt6-translations-l10n, Qt's Persian texts"
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
@@ -59,6 +61,9 @@ done
 for package in $qt_packages; do
   [[ ", $depends," =~ ,\ $package[\ ,] ]] || fail "Depends lacks $package"
 done
+
+[ -f "$root/usr/share/doc/vamcalc/Vazirmatn-OFL.txt" ] ||
+  fail "no licence of the built-in font in /usr/share/doc/vamcalc"
 
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] ||

@@ -1,0 +1,29 @@
+#include "app/window_resources.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace vamcalc {
+
+bool LoadWindowResources(QCoreApplication& app) {
+  // Built into the program, so a plain build and the package both have it.
+  QFontDatabase::addApplicationFont(
+      QStringLiteral(":/fonts/Vazirmatn-UI-Regular.ttf"));
+  auto* translator = new QTranslator(&app);
+  if (!translator->load(QStringLiteral("qtbase_fa"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  // Qt turns a right-to-left language's application around; this window
+  // places its controls itself and sets each one's direction, its menus
+  // included, so the dialogs and the button stay as they were.
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  return true;
+}
+
+}  // namespace vamcalc

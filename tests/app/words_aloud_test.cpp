@@ -1,0 +1,63 @@
+#include <QAccessible>
+#include <QTest>
+
+#include "window_test_main.h"
+#include "form_fixture.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kCaptions[] = {u"مبلغ وام"_s, u"تعداد اقساط"_s,
+                             u"درصد بهره بانکی"_s, u"جمع کل سود"_s,
+                             u"مبلغ هر قسط"_s};
+
+}  // namespace
+
+class WordsAloudTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A screen reader hears the caption as the box's name and its words as
+  // its description, current after every keystroke.
+  void boxDescribedByItsWords() {
+    FormFixture f;
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f.Box(1));
+    const QStringList heard = {u"یک"_s,        u"ده"_s,       u"صد"_s,
+                               u"یک هزار "_s,  u"ده هزار "_s, u"صد هزار "_s,
+                               u"یک میلیون "_s};
+    const QString typed = u"1000000"_s;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+      f.Type(1, typed.mid(i, 1));
+      QCOMPARE(box->text(QAccessible::Description), heard[i]);
+    }
+    QCOMPARE(box->text(QAccessible::Name), u"مبلغ وام"_s);
+    QCOMPARE(box->text(QAccessible::Value), u"1000000"_s);
+
+    QTest::keyClick(f.Box(1), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.Box(1), Qt::Key_Delete);
+    QCOMPARE(box->text(QAccessible::Description), QString());
+  }
+
+  // Each caption still labels its box, for every box, results included.
+  void captionsLabelTheBoxes() {
+    FormFixture f;
+    f.Fill(u"1000000"_s, u"12"_s, u"18"_s);
+    f.Button()->click();
+    const QString words[] = {u"یک میلیون "_s, u"دوازده"_s, u"هجده"_s,
+                             u"صد و پنج هزار "_s,
+                             u"نود و دو هزار و هشتاد و سه"_s};
+    for (int n = 1; n <= 5; ++n) {
+      QAccessibleInterface* box =
+          QAccessible::queryAccessibleInterface(f.Box(n));
+      const auto labels = box->relations(QAccessible::Label);
+      QCOMPARE(labels.size(), 1);
+      QCOMPARE(labels.front().first->text(QAccessible::Name), kCaptions[n - 1]);
+      QCOMPARE(box->text(QAccessible::Description), words[n - 1]);
+    }
+  }
+};
+
+WINDOW_TEST_MAIN(WordsAloudTest)
+
+#include "words_aloud_test.moc"

@@ -1,0 +1,136 @@
+#include <QRegularExpression>
+#include <QTest>
+
+#include "app/words_label.h"
+#include "window_test_main.h"
+#include "form_fixture.h"
+#include "spelling/spelling.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// How a number's words may show under its box.
+enum class Shown {
+  Whole,            // every word, none cut short
+  WholeOrCutShort,  // past the floor: cut short with an ellipsis
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Shown)
+
+namespace {
+
+// The height and width that `text` takes laid out in `label`'s font,
+// wrapped at its width.
+QSize LaidOut(const QLabel* label, const QString& text) {
+  const QFontMetrics metrics(label->font());
+  return metrics
+      .boundingRect(QRect(0, 0, label->width(), 10000),
+                    Qt::TextWordWrap | Qt::AlignHCenter, text)
+      .size();
+}
+
+}  // namespace
+
+class WordsFitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void longNumbers_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<Shown>("shown");
+    const std::pair<const char*, QString> whole[] = {
+        {"ten digits", u"1777777777"_s},
+        {"largest 64-bit", u"9223372036854775807"_s},
+        {"widest 64-bit groups", u"8888888888888888888"_s},
+        {"64-bit sevens", u"7777777777777777777"_s},
+        {"20 digits, widest groups", u"88888888888888888888"_s},
+        {"27 digits, one word per group", u"100000000000000000000000000"_s},
+    };
+    const std::pair<const char*, QString> maybeCut[] = {
+        {"21 digits", u"888888888888888888888"_s},
+        {"27 sevens", u"777777777777777777777777777"_s},
+        {"27 widest groups", u"888888888888888888888888888"_s},
+    };
+    for (int n = 1; n <= 5; ++n) {
+      for (const auto& [name, number] : whole) {
+        QTest::addRow("%s in Edit%d", name, n) << n << number << Shown::Whole;
+      }
+      for (const auto& [name, number] : maybeCut) {
+        QTest::addRow("%s in Edit%d", name, n)
+            << n << number << Shown::WholeOrCutShort;
+      }
+    }
+  }
+
+  // Whatever the scale factor, the words of a long number stand whole
+  // inside their label, at the floor size or larger, or cut short with an
+  // ellipsis and whole in the tooltip, the label's name and the box's
+  // description; and the label covers no other control.
+  void longNumbers() {
+    QFETCH(int, n);
+    QFETCH(QString, number);
+    QFETCH(Shown, shown);
+    FormFixture f;
+    f.Box(n)->setText(number);
+    const QString words = QString::fromStdU16String(
+        vamcalc::SpellNumber(number.toStdU16String()));
+    QLabel* label = f.Words(n);
+    QVERIFY(f.reports.errors.isEmpty());
+
+    const QString text = label->text();
+    if (text == words) {
+      QCOMPARE(label->toolTip(), QString());
+    } else {
+      QCOMPARE(shown, Shown::WholeOrCutShort);
+      QVERIFY(text.endsWith(u'…'));
+      QCOMPARE(label->toolTip(), words);
+      // What shows is the words from their start, each word whole, so no
+      // part of them reads as a smaller number.
+      const QStringList all = words.split(u' ', Qt::SkipEmptyParts);
+      const QStringList head = text.chopped(1).split(
+          QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+      QVERIFY(!head.isEmpty() && head.size() < all.size());
+      QCOMPARE(head, all.mid(0, head.size()));
+    }
+    QCOMPARE(label->accessibleName(), words);
+    QCOMPARE(f.Box(n)->accessibleDescription(), words);
+
+    QVERIFY2(label->font().pointSizeF() >= vamcalc::kWordsFloorPoints,
+             qPrintable(QString::number(label->font().pointSizeF())));
+    const QSize needed = LaidOut(label, text);
+    QVERIFY2(
+        needed.height() <= label->height() && needed.width() <= label->width(),
+        qPrintable(u"%1x%2 in %3x%4"_s.arg(needed.width())
+                       .arg(needed.height())
+                       .arg(label->width())
+                       .arg(label->height())));
+
+    QVERIFY(f.form.rect().contains(label->geometry()));
+    for (const QWidget* other :
+         f.form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (other != label && !other->isWindow()) {
+        QVERIFY2(!other->geometry().intersects(label->geometry()),
+                 qPrintable(other->objectName()));
+      }
+    }
+  }
+
+  // A short number keeps the first line where the single line always was.
+  void shortWordsStayOnTheFirstLine() {
+    FormFixture f;
+    f.Type(1, u"12"_s);
+    QLabel* label = f.Words(1);
+    QCOMPARE(label->text(), u"دوازده"_s);
+    QCOMPARE(label->font().pointSizeF(), 8.0);
+    QCOMPARE(label->pos(), QPoint(4, 41));
+    QVERIFY(label->alignment() & Qt::AlignTop);
+  }
+};
+
+WINDOW_TEST_MAIN(WordsFitTest)
+
+#include "words_fit_test.moc"
