@@ -13,8 +13,11 @@ bool LoadWindowResources(QCoreApplication& app) {
   QFontDatabase::addApplicationFont(
       QStringLiteral(":/fonts/Vazirmatn-UI-Regular.ttf"));
   auto* translator = new QTranslator(&app);
+  // Qt's own translations where Qt is installed; a Windows program carries
+  // them inside.
   if (!translator->load(QStringLiteral("qtbase_fa"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      !translator->load(QStringLiteral(":/translations/qtbase_fa.qm"))) {
     delete translator;
     return false;
   }

@@ -6,13 +6,16 @@
 #include "app/guarded_application.h"
 
 // Runs the window test class `Test` as a program of its own: drawn
-// off-screen, so it needs no display; numbers read the C locale's way,
-// whatever the machine is set to; and under the program's own application
-// object, so an exception escaping an event reaches the error report as in
-// the program. Returns 0 when every test passed, else 1.
+// off-screen on Linux, so it needs no display (on Windows, on its desktop);
+// numbers read the C locale's way, whatever the machine is set to; and under
+// the program's own application object, so an exception escaping an event
+// reaches the error report as in the program. Returns 0 when every test
+// passed, else 1.
 template <class Test>
 int RunWindowTest(int argc, char** argv) {
+#ifndef Q_OS_WIN
   qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   qputenv("LC_ALL", "C");
   QLocale::setDefault(QLocale::c());
   vamcalc::GuardedApplication app(argc, argv);
