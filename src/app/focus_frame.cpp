@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -11,9 +10,19 @@ namespace vamcalc {
 
 namespace {
 
-// The frame stands this far inside the button's edge, clear of the bevel
-// that styles draw there.
-constexpr int kInset = 3;
+// The frame stands this far inside a button's edge, clear of the bevel
+// that styles draw there; in a box, just inside its border.
+constexpr int kButtonInset = 3;
+constexpr int kBoxInset = 1;
+
+void DrawFrame(const QStyleOption* option, QPainter* painter, int inset) {
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing, false);
+  painter->setPen(QPen(option->palette.color(QPalette::Highlight), 1.0));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(option->rect.adjusted(inset, inset, -inset - 1, -inset - 1));
+  painter->restore();
+}
 
 class FocusFrameStyle : public QProxyStyle {
  public:
@@ -22,28 +31,30 @@ class FocusFrameStyle : public QProxyStyle {
   void drawControl(ControlElement element, const QStyleOption* option,
                    QPainter* painter, const QWidget* widget) const override {
     QProxyStyle::drawControl(element, option, painter, widget);
-    if (element != CE_PushButton || !(option->state & State_HasFocus)) {
-      return;
+    if (element == CE_PushButton && (option->state & State_HasFocus)) {
+      DrawFrame(option, painter, kButtonInset);
     }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(option->palette.color(QPalette::Highlight), 1.0));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(
-        option->rect.adjusted(kInset, kInset, -kInset - 1, -kInset - 1));
-    painter->restore();
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                     QPainter* painter, const QWidget* widget) const override {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_PanelLineEdit && (option->state & State_HasFocus) &&
+        (option->state & State_ReadOnly)) {
+      DrawFrame(option, painter, kBoxInset);
+    }
   }
 };
 
 }  // namespace
 
-void ShowFocusFrame(QPushButton* button) {
+void ShowFocusFrame(QWidget* control) {
   // A style of the application's kind of its own, since the proxy owns its
-  // base; the button owns the proxy.
+  // base; the control owns the proxy.
   auto* style =
       new FocusFrameStyle(QStyleFactory::create(QApplication::style()->name()));
-  style->setParent(button);
-  button->setStyle(style);
+  style->setParent(control);
+  control->setStyle(style);
 }
 
 }  // namespace vamcalc

@@ -1,13 +1,15 @@
 #pragma once
 
-class QPushButton;
+class QWidget;
 
 namespace vamcalc {
 
-// Gives `button` a visible keyboard focus: while it has the focus, a frame
-// in the palette's highlight colour is drawn inside its edge, over whatever
-// the application's style draws. Some styles (Fusion among them) otherwise
-// draw the default button alike with and without the focus.
-void ShowFocusFrame(QPushButton* button);
+// Gives `control`, a push button or a read-only box, a visible keyboard
+// focus: while it has the focus, a frame in the palette's highlight colour is
+// drawn inside its edge, over whatever the application's style draws. Some
+// styles draw the default button alike with and without the focus (Fusion),
+// or show a box's focus only by its cursor, which a read-only box has none
+// of (the classic Windows look).
+void ShowFocusFrame(QWidget* control);
 
 }  // namespace vamcalc

@@ -40,7 +40,11 @@ TForm1::TForm1(Reports& reports, QWidget* parent)
   FitLabelsToFont();
   setWindowIcon(ProgramIcon());
   ui_->BitBtn1->setIcon(CheckMarkIcon());
-  ShowFocusFrame(ui_->BitBtn1);
+  for (QWidget* control : {static_cast<QWidget*>(ui_->BitBtn1),
+                           static_cast<QWidget*>(ui_->Edit4),
+                           static_cast<QWidget*>(ui_->Edit5)}) {
+    ShowFocusFrame(control);
+  }
   WatchKeys();
   // Connected only now, so that building the form raised no change event.
   ConnectEvents();

@@ -90,6 +90,8 @@ QString Elided(const QLabel* label, const QString& words) {
   QString kept = metrics.elidedText(last, Qt::ElideRight, label->width());
   if (kept != last) {
     kept.chop(1);
+    // Qt may join the last letter to the ellipsis with a zero-width joiner.
+    while (kept.endsWith(QChar(0x200D))) kept.chop(1);
     // Half a word would read as another number word ("هفت" of "هفتصد").
     if (!last.at(kept.size()).isSpace()) {
       kept.truncate(std::max<qsizetype>(0, kept.lastIndexOf(u' ')));

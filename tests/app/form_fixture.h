@@ -10,6 +10,12 @@
 #include "app/mainform.h"
 #include "app/reports.h"
 
+// The captions of the five boxes, in their order.
+inline const QString kCaptions[] = {
+    QStringLiteral("مبلغ وام"), QStringLiteral("تعداد اقساط"),
+    QStringLiteral("درصد بهره بانکی"), QStringLiteral("جمع کل سود"),
+    QStringLiteral("مبلغ هر قسط")};
+
 // Records the reports instead of showing them.
 class RecordingReports : public vamcalc::Reports {
  public:

@@ -7,14 +7,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-const QString kCaptions[] = {u"مبلغ وام"_s, u"تعداد اقساط"_s,
-                             u"درصد بهره بانکی"_s, u"جمع کل سود"_s,
-                             u"مبلغ هر قسط"_s};
-
-}  // namespace
-
 class LayoutTest : public QObject {
   Q_OBJECT
 
