@@ -31,18 +31,18 @@ mkdir -p "$work"
 if [ ! -d "$work/source" ]; then
   # Debian's source of the very qtbase that the machine has, from the
   # archive its apt already uses.
-  sources=/etc/apt/sources.list.d/vamcalc-deb-src.sources
   if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then
     as_root=()
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    for list in /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list; do
-      [ -f "$list" ] || continue
-      if [ "${list##*.}" = sources ]; then
-        sed 's/^Types: deb$/Types: deb-src/' "$list"
-      else
-        sed -n 's/^deb /deb-src /p' "$list"
-      fi
-    done | "${as_root[@]}" tee "${sources%.sources}.$([ -f /etc/apt/sources.list.d/debian.sources ] && echo sources || echo list)" >/dev/null
+    lists=/etc/apt/sources.list.d
+    if [ -f "$lists/debian.sources" ]; then
+      sed 's/^Types: deb$/Types: deb-src/' "$lists/debian.sources" |
+        "${as_root[@]}" tee "$lists/vamcalc-deb-src.sources" >/dev/null
+    fi
+    if [ -f /etc/apt/sources.list ]; then
+      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+        "${as_root[@]}" tee "$lists/vamcalc-deb-src.list" >/dev/null
+    fi
     "${as_root[@]}" apt-get update -qq
   fi
   rm -rf "$work/download"
