@@ -40,11 +40,9 @@ TForm1::TForm1(Reports& reports, QWidget* parent)
   FitLabelsToFont();
   setWindowIcon(ProgramIcon());
   ui_->BitBtn1->setIcon(CheckMarkIcon());
-  for (QWidget* control : {static_cast<QWidget*>(ui_->BitBtn1),
-                           static_cast<QWidget*>(ui_->Edit4),
-                           static_cast<QWidget*>(ui_->Edit5)}) {
-    ShowFocusFrame(control);
-  }
+  ShowFocusFrame(ui_->BitBtn1);
+  ShowFocusFrame(ui_->Edit4);
+  ShowFocusFrame(ui_->Edit5);
   WatchKeys();
   // Connected only now, so that building the form raised no change event.
   ConnectEvents();
