@@ -1,0 +1,78 @@
+// The ways a loan's instalments can be worked out, side by side, and the
+// repayment schedule of each. Every figure is a whole unit of money, rounded
+// exactly from its formula; nothing here uses binary floating point except
+// the program's own method, which is CalculateLoan itself.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "loan/loan.h"
+
+namespace vamcalc {
+
+// The inputs as whole numbers in the ranges every method can serve.
+struct LoanTerms {
+  std::int64_t amount;        // 1 to 10^15
+  int count;                  // 1 to 1200 instalments, one a month
+  std::int64_t rateE4;        // yearly percent times 10^4: 18% is 180000
+};
+
+// The first input outside those ranges, with one Persian line naming it and
+// saying why.
+struct TermsRejection {
+  LoanField field;
+  std::u16string message;
+};
+
+using TermsOutcome = std::variant<TermsRejection, LoanTerms>;
+
+// Reads the three texts the main window used: amount and count whole, the
+// rate with at most four decimals after `decimalSeparator`. Never throws but
+// for memory.
+TermsOutcome ReadLoanTerms(const LoanInputs& inputs, char16_t decimalSeparator);
+
+enum class LoanMethod {
+  Own,        // the main window's: CalculateLoan on the same texts
+  QuickRule,  // interest = P r (n + 1) / 2400, rounded down
+  Annuity,    // equal instalments at the monthly rate r / 1200
+};
+
+// What a method asks of the borrower in all.
+struct MethodSummary {
+  LoanMethod method;
+  std::int64_t instalment;      // every instalment but perhaps the last
+  std::int64_t lastInstalment;  // equal to instalment when nothing differs
+  std::int64_t totalInterest;
+  std::int64_t totalRepayment;  // amount plus total interest
+};
+
+// Works out `method` for `terms`; `inputs` and `decimalSeparator` are what
+// CalculateLoan is given for LoanMethod::Own. Throws what CalculateLoan
+// throws, and nothing else.
+MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms,
+                            const LoanInputs& inputs,
+                            char16_t decimalSeparator);
+
+// One instalment of a schedule; `remaining` is the principal still owed
+// after it.
+struct ScheduleRow {
+  int number;  // from 1
+  std::int64_t instalment;
+  std::int64_t interest;
+  std::int64_t principal;
+  std::int64_t remaining;
+};
+
+// The rows of `summary`'s method, one per instalment. The instalments add up
+// to the total repayment, the interest parts to the total interest and the
+// principal parts to the amount; the last row leaves nothing owed.
+std::vector<ScheduleRow> LoanSchedule(const MethodSummary& summary,
+                                      const LoanTerms& terms);
+
+// A line of Persian saying what `method` is, for the borrower.
+std::u16string_view MethodDescription(LoanMethod method);
+
+}  // namespace vamcalc
