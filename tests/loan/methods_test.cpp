@@ -405,6 +405,9 @@ INSTANTIATE_TEST_SUITE_P(
         TermsAndMethod{"OwnTinyAmount", {u"7", u"1200", u"100"}, kOwn},
         TermsAndMethod{"QuickTinyAmount", {u"7", u"1200", u"100"}, kQuick},
         TermsAndMethod{"AnnuityTinyAmount", {u"7", u"1200", u"100"}, kAnnuity},
+        // Rounding each row's share down would repay 99 of an amount of 60.
+        TermsAndMethod{"OwnTinyAmountManyMonths", {u"60", u"100", u"100"},
+                       kOwn},
         TermsAndMethod{"AnnuityTinyRate", {u"1000000", u"1200", u"0.0001"},
                        kAnnuity},
         TermsAndMethod{"QuickOneInstalment", {u"1", u"1", u"100"}, kQuick}),
