@@ -1,6 +1,7 @@
 // Cost per call of reading a number, spelling it and the loan calculation;
-// and the spelling beside ICU's rule-based Persian spelling on one mixed
-// list of numbers, with the ratio of the two.
+// the spelling beside ICU's rule-based Persian spelling on one mixed list of
+// numbers, with the ratio of the two; and the loan methods on the largest
+// loan they take, a 1200-row schedule among them.
 
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
@@ -12,10 +13,12 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "allocation_counter.h"
 #include "loan/loan.h"
+#include "loan/methods.h"
 #include "spelling/spelling.h"
 #include "text/number_text.h"
 
@@ -119,8 +122,43 @@ void BM_CalculateLoan(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateLoan);
 
+// The largest loan the methods take: the most months, at the largest rate
+// with all four decimals.
+const vamcalc::LoanInputs kLargestLoan{u"1000000000000000", u"1200",
+                                       u"99.9999"};
+
+vamcalc::LoanTerms LargestTerms() {
+  return std::get<vamcalc::LoanTerms>(vamcalc::ReadLoanTerms(kLargestLoan, u'.'));
+}
+
+void BM_SummarizeLoan(benchmark::State& state, vamcalc::LoanMethod method) {
+  const vamcalc::LoanTerms terms = LargestTerms();
+  MeasureCalls(state, [&terms, method] {
+    benchmark::DoNotOptimize(
+        vamcalc::SummarizeLoan(method, terms, kLargestLoan, u'.'));
+  });
+}
+BENCHMARK_CAPTURE(BM_SummarizeLoan, own, vamcalc::LoanMethod::Own)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SummarizeLoan, quick_rule, vamcalc::LoanMethod::QuickRule)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SummarizeLoan, annuity, vamcalc::LoanMethod::Annuity)
+    ->Unit(benchmark::kMicrosecond);
+
+// The whole calculation of a 1200-row equal-instalment schedule: its summary,
+// then its rows.
+void BM_AnnuitySchedule(benchmark::State& state) {
+  const vamcalc::LoanTerms terms = LargestTerms();
+  MeasureCalls(state, [&terms] {
+    const vamcalc::MethodSummary summary = vamcalc::SummarizeLoan(
+        vamcalc::LoanMethod::Annuity, terms, kLargestLoan, u'.');
+    benchmark::DoNotOptimize(vamcalc::LoanSchedule(summary, terms));
+  });
+}
+BENCHMARK(BM_AnnuitySchedule)->Unit(benchmark::kMicrosecond);
+
 // Shows the results as usual and keeps the processor time per call of the
-// two spellings of the mixed list.
+// two spellings of the mixed list, and the time of the 1200-row schedule.
 class MixedListReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -130,11 +168,17 @@ class MixedListReporter : public benchmark::ConsoleReporter {
       const std::string name = run.benchmark_name();
       if (name == "BM_SpellNumber_Mixed") spellNumber = run.GetAdjustedCPUTime();
       if (name == "BM_IcuSpellout_Mixed") icu = run.GetAdjustedCPUTime();
+      if (name == "BM_AnnuitySchedule") {
+        schedule = run.GetAdjustedRealTime();
+        scheduleCpu = run.GetAdjustedCPUTime();
+      }
     }
   }
 
   double spellNumber = 0;
   double icu = 0;
+  double schedule = 0;     // microseconds of the clock
+  double scheduleCpu = 0;  // microseconds of the processor
 };
 
 }  // namespace
@@ -150,6 +194,13 @@ int main(int argc, char** argv) {
         "\nMixed list, per call: SpellNumber %.1f ns, ICU %.1f ns; "
         "SpellNumber is %.2fx as fast as ICU\n",
         reporter.spellNumber, reporter.icu, reporter.icu / reporter.spellNumber);
+  }
+  if (reporter.schedule > 0) {
+    std::printf(
+        "1200-row schedule (10^15 / 1200 / 99.9999 %%): %.3f ms "
+        "(processor %.3f ms), under 5 ms: %s\n",
+        reporter.schedule / 1000, reporter.scheduleCpu / 1000,
+        reporter.schedule < 5000 ? "yes" : "NO");
   }
   return 0;
 }

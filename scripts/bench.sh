@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks and prints in one run: the
-# cost per call of reading, spelling and calculating, and the spelling
-# beside ICU's on one mixed list of numbers; the window's time to
-# show and to answer a key press beside a bare Qt window of the same widgets;
-# and the program's peak memory beside that bare window's.
+# cost per call of reading, spelling, calculating and of the loan methods
+# with a 1200-row schedule, and the spelling beside ICU's on one mixed list
+# of numbers; the window's time to show and to answer a key press beside a
+# bare Qt window of the same widgets; and the program's peak memory beside
+# that bare window's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +15,7 @@ cmake --build --preset bench --target vamcalc vamcalc_logic_bench \
 
 export QT_QPA_PLATFORM=offscreen
 
-echo "== Reading, spelling and calculating, per call"
+echo "== Reading, spelling, calculating and the loan methods, per call"
 build-bench/bench/vamcalc_logic_bench
 
 echo
