@@ -48,9 +48,9 @@ std::vector<ScheduleRow> AnnuityRows(std::int64_t instalment,
 // The rows of a method with a fixed total interest, spread evenly: each row
 // the total interest / count rounded down, the last row the remainder, and
 // the last instalment the remainder of the instalments. When a row's
-// instalment less that share would take more principal than is owed (a tiny
-// amount over many months), it takes what is owed and the rest is interest,
-// so the principal never goes below zero.
+// instalment less its share of interest is more than the principal still
+// owed (a tiny amount over many months), the row repays what is owed and the
+// rest of it is interest, so that nothing owed ever goes below zero.
 std::vector<ScheduleRow> EvenInterestRows(const MethodSummary& summary,
                                           const LoanTerms& terms) {
   const std::int64_t share = summary.totalInterest / terms.count;

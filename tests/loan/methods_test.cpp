@@ -24,14 +24,13 @@ constexpr std::u16string_view kCountMessage =
 constexpr std::u16string_view kRateMessage =
     u"درصد سود باید عددی از ۰ تا ۱۰۰ با حداکثر چهار رقم اعشار باشد";
 
+// The terms of texts that must be accepted; a rejection ends the test.
 LoanTerms ReadOrFail(const LoanInputs& inputs, char16_t separator = u'.') {
   const TermsOutcome outcome = ReadLoanTerms(inputs, separator);
-  const auto* terms = std::get_if<LoanTerms>(&outcome);
-  if (terms == nullptr) {
-    ADD_FAILURE() << "terms rejected";
-    return {};
+  if (const auto* rejection = std::get_if<TermsRejection>(&outcome)) {
+    throw std::runtime_error("terms rejected: " + ToUtf8(rejection->message));
   }
-  return *terms;
+  return std::get<LoanTerms>(outcome);
 }
 
 // Reading the terms.
