@@ -44,14 +44,16 @@ enum class LoanMethod {
 struct MethodSummary {
   LoanMethod method;
   std::int64_t instalment;      // every instalment but perhaps the last
-  std::int64_t lastInstalment;  // equal to instalment when nothing differs
+  std::int64_t lastInstalment;  // what is left for the last; may be 0 when a
+                                // tiny amount is repaid before the last month
   std::int64_t totalInterest;
   std::int64_t totalRepayment;  // amount plus total interest
 };
 
 // Works out `method` for `terms`; `inputs` and `decimalSeparator` are what
 // CalculateLoan is given for LoanMethod::Own. Throws what CalculateLoan
-// throws, and nothing else.
+// throws, or std::invalid_argument when `inputs` are not the texts `terms`
+// were read from.
 MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms,
                             const LoanInputs& inputs,
                             char16_t decimalSeparator);
