@@ -19,12 +19,15 @@ constexpr std::array<char16_t, 14> kInvisibleMarks = {
 };
 
 // What a copied number brings along at its ends: a page's or a message's
-// spaces, the no-break spaces that keep a number with its unit, tabs from a
-// table, the line break of a copied line.
-constexpr std::array<char16_t, 12> kBlanks = {
-    u' ',      u'\u00A0', u'\u2007', u'\u202F',  // spaces, no-break spaces
-    u'\t',     u'\n',     u'\v',     u'\f',      u'\r',
-    u'\u0085', u'\u2028', u'\u2029',  // NEL, line and paragraph separators
+// spaces of every width, the no-break spaces that keep a number with its
+// unit, tabs from a table, the line break of a copied line. These are all
+// the characters that Unicode counts as white space.
+constexpr std::array<char16_t, 25> kBlanks = {
+    u'\t',     u'\n',     u'\v',     u'\f',     u'\r',     u' ',
+    u'\u0085', u'\u00A0', u'\u1680', u'\u2000', u'\u2001', u'\u2002',
+    u'\u2003', u'\u2004', u'\u2005', u'\u2006', u'\u2007', u'\u2008',
+    u'\u2009', u'\u200A', u'\u2028', u'\u2029', u'\u202F', u'\u205F',
+    u'\u3000',
 };
 
 constexpr char16_t kArabicDecimalSeparator = u'\u066B';

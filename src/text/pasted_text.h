@@ -13,9 +13,9 @@ char16_t AsciiDigit(char16_t c);
 // it. Every Persian (U+06F0-U+06F9) and Arabic-Indic (U+0660-U+0669) digit
 // becomes its ASCII digit; the invisible direction and format marks that
 // Persian text carries (LRM, RLM, ALM, the embedding, override and isolate
-// controls, zero-width space, BOM) are dropped; blanks at both ends (spaces,
-// the no-break spaces U+00A0, U+2007 and U+202F, tabs, line breaks) are
-// dropped; the Arabic decimal separator (U+066B) becomes `decimalSeparator`;
+// controls, zero-width space, BOM) are dropped; white space at both ends
+// (spaces of any width, the no-break spaces U+00A0, U+2007 and U+202F, tabs,
+// line breaks) is dropped; the Arabic decimal separator (U+066B) becomes `decimalSeparator`;
 // and a number whose whole part is in proper groups of three, one grouping
 // mark throughout ("1,000,000", "۱٬۰۰۰٬۰۰۰", "-1,234.5"), loses its marks.
 // The grouping marks are the Arabic thousands separator (U+066C) and the

@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"TabsFromATable", u"\t18\t", u"18"},
         PasteCase{"WindowsLineBreak", u"1000\r\n", u"1000"},
         PasteCase{"UnicodeLineBreaks", u"\u20285\u2029\u0085", u"5"},
+        PasteCase{"ThinAndIdeographicSpaces", u"\u20095\u3000", u"5"},
         PasteCase{"BlanksBehindMarks", u"\u200F ۱۲\u00A0\u200E\n", u"12"},
         PasteCase{"OnlyBlanks", u" \t\u00A0\n", u""},
         PasteCase{"BlankInsideStays", u" 12\u00A034 ", u"12\u00A034"},
