@@ -6,7 +6,8 @@
 // separator, proper groups of three found by a regular expression) gives
 // it. Cleaning twice changes nothing more and keeps every digit. A number
 // dressed as a person copies it (grouped, in Persian digits, with marks and
-// blanks around) comes back as the plain number it was made from, readable.
+// blanks around) comes back as the plain number it was made from, readable,
+// when its groups are proper.
 
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
@@ -113,9 +114,11 @@ std::u16string PlainNumber(ByteSource& bytes, char16_t separator) {
   return number;
 }
 
-// `number` as it may be copied from a page or a message.
+// `number` as it may be copied from a page or a message. Its whole part is
+// mostly grouped in threes, sometimes in twos or fours or with the first
+// mark left out or the other mark in one place; `proper` tells which.
 std::u16string Dressed(ByteSource& bytes, std::u16string_view number,
-                       char16_t separator) {
+                       char16_t separator, bool& proper) {
   static constexpr std::u16string_view kMarks =
       u"\u200E\u200F\u061C\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068"
       u"\u2069\u200B\uFEFF";
@@ -127,12 +130,23 @@ std::u16string Dressed(ByteSource& bytes, std::u16string_view number,
   char16_t mark = bytes.OneIn(2) ? u'\u066C' : u',';
   if (mark == separator) mark = u'\u066C';
   const bool group = mark != separator && bytes.OneIn(2);
+  const std::size_t width = bytes.OneIn(3) ? 2 + bytes.Below(3) : 3;
+  const std::size_t first = whole + 1 + (bytes.OneIn(4) ? width : 0);
   const bool arabicPoint = bytes.OneIn(2);
 
   std::u16string text;
+  const char16_t otherMark = mark == u',' ? u'\u066C' : u',';
+  bool marked = false;
+  bool mixed = false;
   for (std::size_t i = 0; i < number.size(); ++i) {
     char16_t c = number[i];
-    if (group && i > whole && i < point && (point - i) % 3 == 0) text += mark;
+    if (group && i >= first && i < point && (point - i) % width == 0) {
+      // Now and then the other mark, as in a number typed by hand.
+      const bool other = otherMark != separator && bytes.OneIn(6);
+      text += other ? otherMark : mark;
+      mixed = mixed || other;
+      marked = true;
+    }
     if (c >= u'0' && c <= u'9' && !bytes.OneIn(3)) {
       c = static_cast<char16_t>(c - u'0' + (bytes.OneIn(2) ? 0x06F0 : 0x0660));
     }
@@ -146,6 +160,7 @@ std::u16string Dressed(ByteSource& bytes, std::u16string_view number,
   for (std::size_t n = bytes.Below(3); n > 0; --n) {
     text += kBlanks[bytes.Below(kBlanks.size())];
   }
+  proper = !marked || (width == 3 && first == whole + 1 && !mixed);
   return text;
 }
 
@@ -153,8 +168,10 @@ void CheckDressedNumber(ByteSource& bytes, char16_t separator) {
   // A separator that is itself a mark to drop cannot come back.
   if (ExpectedClean(std::u16string(1, separator), separator).empty()) return;
   const std::u16string number = PlainNumber(bytes, separator);
-  const std::u16string pasted = Dressed(bytes, number, separator);
+  bool proper = false;
+  const std::u16string pasted = Dressed(bytes, number, separator, proper);
   CheckPaste(pasted, separator);
+  if (!proper) return;
   const std::u16string clean = CleanPastedText(pasted, separator);
   if (clean != number) {
     Fail("a number copied as a person copies it did not come back plain",
@@ -204,7 +221,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     case 1: {
       std::u16string text = NumberText(bytes, separator);
       if (text.size() > kLongestPaste) text.resize(kLongestPaste);
-      text = Dressed(bytes, text, separator);
+      bool proper = false;
+      text = Dressed(bytes, text, separator, proper);
       Disturb(bytes, text, separator);
       CheckPaste(text.substr(0, kLongestPaste), separator);
       break;
