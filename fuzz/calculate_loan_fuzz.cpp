@@ -1,6 +1,10 @@
-// Hammers the loan calculation with any three texts and holds it to a
-// second calculation with GNU MPFR: the same rejection of the first
-// unreadable field, the same floating-point error, or the same two results.
+// Hammers the loan calculation with any three texts and with numbers of
+// every magnitude in every decimal separator the regional settings may
+// give, and holds it to a second calculation with GNU MPFR, which rounds
+// each step of the calculation's definition at the precision and range it
+// is stored in: the same rejection of the first unreadable field with its
+// message, the same floating-point error with its whole message, or the
+// same two results.
 
 #include <algorithm>
 #include <array>
@@ -12,6 +16,7 @@
 #include <variant>
 
 #include "fuzz_input.h"
+#include "generator.h"
 #include "loan/loan.h"
 #include "mpfr_oracle.h"
 #include "text/errors.h"
@@ -21,10 +26,12 @@ namespace {
 
 using ErrorKind = FloatingPointError::Kind;
 
-// The input's layout: one byte choosing the separator, one byte each for
-// the lengths (in code units) of the amount and the count, then the code
-// units of the three texts one after the other.
-constexpr std::size_t kHeaderSize = 3;
+// The message of each floating-point error, in the order of its kinds.
+constexpr std::array<std::string_view, 3> kErrorMessages = {
+    "Floating point division by zero",
+    "Invalid floating point operation",
+    "Floating point overflow",
+};
 
 // What the calculation must end in.
 struct Expectation {
@@ -137,7 +144,7 @@ void CheckInputs(const LoanInputs& inputs, char16_t separator) {
     CheckOutcome(CalculateLoan(inputs, separator), expected, inputs);
   } catch (const FloatingPointError& error) {
     if (expected.kind != Expectation::Kind::Error ||
-        error.kind() != expected.error) {
+        error.what() != kErrorMessages[static_cast<std::size_t>(expected.error)]) {
       Fail("a floating-point error where MPFR has another outcome",
            Describe(inputs));
     }
@@ -147,22 +154,40 @@ void CheckInputs(const LoanInputs& inputs, char16_t separator) {
   }
 }
 
+// One field's text: a number text from the generator (now and then
+// disturbed), a count of a few digits, -1, the empty text, or up to 255
+// code units (a byte with their number, then two bytes each).
+std::u16string Field(ByteSource& bytes, char16_t separator) {
+  switch (bytes.Below(10)) {
+    case 0: return {};
+    case 1: return u"-1";
+    case 2: {
+      std::u16string units;
+      for (std::size_t n = bytes.Byte(); n > 0; --n) units += bytes.Unit();
+      return units;
+    }
+    case 3: case 4: return DigitText(bytes, 3);
+    default: {
+      std::u16string text = NumberText(bytes, separator);
+      if (bytes.OneIn(4)) Disturb(bytes, text, separator);
+      return text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vamcalc::fuzz
 
+// A separator, then the three fields one after the other.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   using namespace vamcalc::fuzz;
-  if (size < kHeaderSize) return 0;
-  const char16_t separator = data[0] % 2 == 0 ? u'.' : u',';
-  const std::u16string units =
-      CodeUnits(data + kHeaderSize, size - kHeaderSize);
-  const std::size_t amountSize = std::min<std::size_t>(data[1], units.size());
-  const std::size_t countSize =
-      std::min<std::size_t>(data[2], units.size() - amountSize);
-  CheckInputs({units.substr(0, amountSize),
-               units.substr(amountSize, countSize),
-               units.substr(amountSize + countSize)},
-              separator);
+  ByteSource bytes(data, size);
+  const char16_t separator = Separator(bytes);
+  vamcalc::LoanInputs inputs;
+  inputs.amount = Field(bytes, separator);
+  inputs.count = Field(bytes, separator);
+  inputs.rate = Field(bytes, separator);
+  CheckInputs(inputs, separator);
   return 0;
 }

@@ -40,17 +40,42 @@ bool IsAsciiDigits(std::u16string_view text) {
   });
 }
 
-bool NamesText(const ConversionError& error, std::u16string_view text) {
+std::string Utf8(std::u16string_view text) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char32_t c = text[i++];
+    if (c >= 0xD800 && c < 0xDC00 && i < text.size() && text[i] >= 0xDC00 &&
+        text[i] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[i++] - 0xDC00);
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;
+    }
+    // The lead byte carries the length; each further byte six bits.
+    const int more = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+    static constexpr unsigned char kLead[] = {0x00, 0xC0, 0xE0, 0xF0};
+    out += static_cast<char>(kLead[more] | (c >> (6 * more)));
+    for (int k = more - 1; k >= 0; --k) {
+      out += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string ConversionMessage(std::u16string_view text) {
   const std::string message =
-      "''" + ToUtf8(text) + "'' is not a valid integer value";
-  return error.text() == text &&
-         error.what() == message.substr(0, message.find('\0'));
+      "''" + Utf8(text) + "'' is not a valid integer value";
+  return message.substr(0, message.find('\0'));
+}
+
+bool NamesText(const ConversionError& error, std::u16string_view text) {
+  return error.text() == text && error.what() == ConversionMessage(text);
 }
 
 void Fail(std::string_view what, std::u16string_view input) {
   std::fprintf(stderr, "\nINVARIANT VIOLATED: %.*s\ninput (UTF-8): \"%s\"\n",
                static_cast<int>(what.size()), what.data(),
-               ToUtf8(input).c_str());
+               Utf8(input).c_str());
   std::fprintf(stderr, "input (code units):");
   for (const char16_t c : input) std::fprintf(stderr, " %04X", unsigned(c));
   std::fprintf(stderr, "\n");

@@ -24,9 +24,17 @@ void CheckTextAndDigits(const std::uint8_t* data, std::size_t size,
 // True when `text` is not empty and holds ASCII digits only.
 bool IsAsciiDigits(std::u16string_view text);
 
+// `text` in UTF-8, a lone surrogate as U+FFFD; written apart from the
+// program's own conversion, so that the messages it builds are checked.
+std::string Utf8(std::u16string_view text);
+
+// The whole message of the conversion error for `text`,
+// "''<text>'' is not a valid integer value", as far as a C string carries it
+// (a NUL in the text ends what()).
+std::string ConversionMessage(std::u16string_view text);
+
 // True when `error` is the conversion error for exactly `text`: its text,
-// and its message "''<text>'' is not a valid integer value" as far as a C
-// string carries it (a NUL in the text ends what()).
+// and its whole message.
 bool NamesText(const ConversionError& error, std::u16string_view text);
 
 // Prints what went wrong with the input (as UTF-8 and as code units) to

@@ -1,6 +1,9 @@
 // Hammers the lenient number reading and the rounding to double with any
-// text, for '.' and ',' as the decimal separator, and holds both to GNU
-// MPFR's reading and rounding of the same number, bit for bit.
+// text and with numbers of every magnitude (both sides of 2^53 and 2^64, the
+// double and extended limits, subnormals, fractions, exponents at the
+// reading's limit), for every decimal separator the regional settings may
+// give, and holds both to GNU MPFR's reading and rounding of the same
+// number, bit for bit, and to the whole overflow message.
 
 #include <cmath>
 #include <cstddef>
@@ -10,6 +13,7 @@
 #include <string_view>
 
 #include "fuzz_input.h"
+#include "generator.h"
 #include "mpfr_oracle.h"
 #include "text/errors.h"
 #include "text/number_text.h"
@@ -92,20 +96,42 @@ long double CheckReading(std::u16string_view text, char16_t separator) {
   return value;
 }
 
-void CheckText(std::u16string_view text) {
+// Read with the regional `separator` and with ".": a text that holds
+// neither reads the same with both.
+void CheckText(std::u16string_view text, char16_t separator) {
+  const long double regional = CheckReading(text, separator);
   const long double withDot = CheckReading(text, u'.');
-  const long double withComma = CheckReading(text, u',');
-  if (text.find_first_of(u".,") == text.npos && withDot != withComma) {
-    Fail("a text without a separator read differently with '.' and ','",
+  if (text.find(separator) == text.npos && text.find(u'.') == text.npos &&
+      !SameBits(regional, withDot)) {
+    Fail("a text without a separator read differently with two separators",
          text);
   }
 }
 
+// The separator for the raw texts, which CheckTextAndDigits cannot carry.
+char16_t rawSeparator = u',';
+
+void CheckRawText(std::u16string_view text) { CheckText(text, rawSeparator); }
+
 }  // namespace
 }  // namespace vamcalc::fuzz
 
+// The first byte chooses: any text as code units (and its bytes as digits),
+// or a number text from the generator, now and then disturbed; a separator
+// follows.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  vamcalc::fuzz::CheckTextAndDigits(data, size, 18, vamcalc::fuzz::CheckText);
+  using namespace vamcalc::fuzz;
+  if (size == 0) return 0;
+  ByteSource bytes(data + 1, size - 1);
+  const char16_t separator = Separator(bytes);
+  if (data[0] % 4 == 0) {
+    rawSeparator = separator;
+    CheckTextAndDigits(bytes.Rest(), bytes.Left(), 18, CheckRawText);
+    return 0;
+  }
+  std::u16string text = NumberText(bytes, separator);
+  if (data[0] % 4 == 1) Disturb(bytes, text, separator);
+  CheckText(text, separator);
   return 0;
 }

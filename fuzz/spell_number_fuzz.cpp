@@ -1,13 +1,10 @@
-// Hammers the Persian spelling with any text: it spells in the letters of
-// its words or fails with one of its two errors; every number of up to
-// twenty-seven digits is spelled; and every text that spells (signs, spaces
-// and leading zeros included) reads back as the number its groups hold.
-// The words are held to ICU's Persian spelling, which also vouches for the
-// reader's word lists, so a wrong word in both speller and reader is found.
-
-#include <unicode/locid.h>
-#include <unicode/rbnf.h>
-#include <unicode/unistr.h>
+// Hammers the Persian spelling with any text and with numbers of every
+// length around twenty-seven digits, and holds it to a spelling worked out
+// apart from it: the same words as ICU's Persian spelling for every number
+// ICU spells (up to eighteen digits) and as ICU's group words joined by the
+// scale words beyond; otherwise the same error with its whole message,
+// naming the first refused group from the left. The words also read back
+// as the number with the test's own reader.
 
 #include <algorithm>
 #include <cstddef>
@@ -17,7 +14,9 @@
 #include <string_view>
 
 #include "fuzz_input.h"
+#include "generator.h"
 #include "spelling/spelling.h"
+#include "spelling_oracle.h"
 #include "text/errors.h"
 #include "words_reader.h"
 
@@ -27,12 +26,8 @@ namespace {
 // Every character of the number words, the scale words and " و ".
 constexpr std::u16string_view kWordCharacters = u" ؟ابتجخدرزسشصغفلمنهوپچکگی";
 
-constexpr std::size_t kMostDigits = 27;
-
-// Up to twelve digits the program's words are ICU's; ICU's words for the
-// scales past a milliard differ.
-constexpr std::size_t kIcuDigits = 12;
-constexpr std::int64_t kIcuLimit = 1'000'000'000'000;
+// ICU spells every number below 10^18.
+constexpr std::size_t kIcuDigits = 18;
 
 // The digits without leading zeros, "0" for zero.
 std::u16string Significant(std::u16string_view digits) {
@@ -40,49 +35,15 @@ std::u16string Significant(std::u16string_view digits) {
   return first == digits.npos ? u"0" : std::u16string(digits.substr(first));
 }
 
-// ICU's rule-based Persian spelling of a number.
-class IcuWords {
- public:
-  IcuWords() : format_(icu::URBNF_SPELLOUT, icu::Locale("fa"), status_) {
-    if (U_FAILURE(status_)) Fail("ICU has no Persian spelling", u"");
-  }
-
-  // The words for `value` (1 to below kIcuLimit) as the program writes
-  // them: ICU's, with the trailing space the program leaves after the scale
-  // word of a number whose last group is zero.
-  std::u16string Spell(std::int64_t value) const {
-    icu::UnicodeString words;
-    format_.format(static_cast<int64_t>(value), words);
-    std::u16string text(words.getBuffer(), words.length());
-    if (value >= 1000 && value % 1000 == 0) text += u' ';
-    return text;
-  }
-
- private:
-  UErrorCode status_ = U_ZERO_ERROR;
-  icu::RuleBasedNumberFormat format_;
-};
-
-const IcuWords& Icu() {
-  static const IcuWords words;
-  return words;
-}
-
 // The number that a text which spells holds: each group of three
-// characters from the right read on its own, past its leading spaces and
-// sign, as the strict reading takes it. Nothing when a group holds no such
-// integer.
-std::optional<std::u16string> SpelledNumber(std::u16string_view text) {
+// characters from the right read past its leading spaces and sign.
+std::u16string SpelledNumber(std::u16string_view text) {
   std::u16string digits;
-  std::size_t end = text.size();
-  while (end > 0) {
+  for (std::size_t end = text.size(); end > 0;) {
     const std::size_t start = end >= 3 ? end - 3 : 0;
     std::u16string_view group = text.substr(start, end - start);
-    group.remove_prefix(std::min(group.find_first_not_of(u' '), group.size()));
-    if (!group.empty() && (group[0] == u'+' || group[0] == u'-')) {
-      group.remove_prefix(1);
-    }
-    if (!IsAsciiDigits(group)) return std::nullopt;
+    group.remove_prefix(
+        std::min(group.find_first_not_of(u" +-"), group.size()));
     digits.insert(0, std::u16string(3 - group.size(), u'0') +
                          std::u16string(group));
     end = start;
@@ -90,69 +51,62 @@ std::optional<std::u16string> SpelledNumber(std::u16string_view text) {
   return Significant(digits);
 }
 
-std::optional<std::u16string> Spell(std::u16string_view text) {
+void CheckWords(std::u16string_view text, const std::u16string& words) {
+  if (words.find_first_not_of(kWordCharacters) != words.npos) {
+    Fail("the spelling holds a character of no word", text);
+  }
+  const std::u16string number = SpelledNumber(text);
+  const std::optional<std::string> read = testing::ReadPersianNumber(words);
+  if (!read || std::u16string(read->begin(), read->end()) != number) {
+    Fail("the words do not read back as the number", text);
+  }
+  if (number != u"0" && number.size() <= kIcuDigits &&
+      words != IcuNumberWords(std::stoll(std::string(number.begin(),
+                                                     number.end())))) {
+    Fail("the words differ from ICU's Persian spelling", text);
+  }
+}
+
+void CheckText(std::u16string_view text) {
+  const Spelling expected = ExpectedNumber(text);
   try {
-    return SpellNumber(text);
-  } catch (const ConversionError& error) {
-    if (text.find(error.text()) == text.npos ||
-        !NamesText(error, error.text())) {
-      Fail("the conversion error does not name a part of the text", text);
+    const std::u16string words = SpellNumber(text);
+    if (expected.kind != Spelling::Kind::Words) {
+      Fail("spelled a text that must be refused", text);
     }
-  } catch (const TooManyDigitsError&) {
-    if (text.size() <= kMostDigits) {
-      Fail("a text of at most twenty-seven characters has too many digits",
+    if (words != expected.words) {
+      Fail("the words differ from ICU's group words and the scale words",
+           text);
+    }
+    CheckWords(text, words);
+  } catch (const ConversionError& error) {
+    if (expected.kind != Spelling::Kind::ConversionError) {
+      Fail("a conversion error where the text spells or has too many digits",
+           text);
+    }
+    if (!NamesText(error, expected.refused)) {
+      Fail("the conversion error does not name the first refused group",
+           text);
+    }
+  } catch (const TooManyDigitsError& error) {
+    if (expected.kind != Spelling::Kind::TooManyDigits ||
+        error.what() != TooManyDigitsMessage()) {
+      Fail("too many digits where the text spells or has a refused group",
            text);
     }
   } catch (...) {
     Fail("SpellNumber threw something other than its two errors", text);
   }
-  return std::nullopt;
-}
-
-void CheckWords(std::u16string_view text, std::u16string_view number,
-                std::u16string_view words) {
-  const std::optional<std::string> read = testing::ReadPersianNumber(words);
-  if (!read || std::u16string(read->begin(), read->end()) != number) {
-    Fail("the words do not read back as the number", text);
-  }
-  if (number.size() <= kIcuDigits && number != u"0") {
-    const std::int64_t value =
-        std::stoll(std::string(number.begin(), number.end()));
-    if (words != Icu().Spell(value)) {
-      Fail("the words differ from ICU's Persian spelling", text);
-    }
-  }
-}
-
-void CheckText(std::u16string_view text) {
-  const std::optional<std::u16string> words = Spell(text);
-  if (words && words->find_first_not_of(kWordCharacters) != words->npos) {
-    Fail("the spelling holds a character of no word", text);
-  }
-  if (IsAsciiDigits(text)) {
-    const bool tooLong = Significant(text).size() > kMostDigits;
-    if (words.has_value() == tooLong) {
-      Fail(tooLong ? "a number of more than twenty-seven digits was spelled"
-                   : "a number of up to twenty-seven digits was refused",
-           text);
-    }
-  }
-  if (!words) return;
-  const std::optional<std::u16string> number = SpelledNumber(text);
-  if (!number) Fail("spelled a text whose groups are not integers", text);
-  CheckWords(text, *number, *words);
 }
 
 // The reader must read ICU's words for every group value at every scale
 // that ICU names as the program does; its word lists are then not merely
 // a copy of the speller's.
 void CheckReaderAgainstIcu() {
-  for (std::int64_t scale = 1; scale < kIcuLimit; scale *= 1000) {
+  for (std::int64_t scale = 1; scale < 1'000'000'000'000; scale *= 1000) {
     for (std::int64_t value = 1; value < 1000; ++value) {
-      const std::u16string words = Icu().Spell(value * scale);
-      const std::optional<std::string> read =
-          testing::ReadPersianNumber(words);
-      if (read != std::to_string(value * scale)) {
+      const std::u16string words = IcuNumberWords(value * scale);
+      if (testing::ReadPersianNumber(words) != std::to_string(value * scale)) {
         Fail("the words reader does not read ICU's Persian words", words);
       }
     }
@@ -167,8 +121,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+// The first byte chooses: any text as code units, or a number of up to
+// thirty digits, now and then with signs, spaces or other characters put
+// in.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  vamcalc::fuzz::CheckTextAndDigits(data, size, 30, vamcalc::fuzz::CheckText);
+  using namespace vamcalc::fuzz;
+  if (size == 0) return 0;
+  if (data[0] % 4 == 0) {
+    CheckTextAndDigits(data + 1, size - 1, 30, CheckText);
+    return 0;
+  }
+  ByteSource bytes(data + 1, size - 1);
+  std::u16string text = DigitText(bytes, 30);
+  if (data[0] % 4 == 1) Disturb(bytes, text, u'.');
+  CheckText(text);
   return 0;
 }

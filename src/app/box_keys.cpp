@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLineEdit>
 #include <utility>
 
@@ -59,10 +60,12 @@ PasteCleaner::PasteCleaner(QObject* parent) : QValidator(parent) {}
 
 QValidator::State PasteCleaner::validate(QString& text, int& cursor) const {
   // Whatever is dropped before the cursor moves it back by as much.
+  const char16_t separator = DecimalSeparator(QLocale::system());
   const qsizetype before = text.left(cursor).size();
   const QString cleanBefore =
-      FromU16(CleanPastedText(ToU16(text.left(cursor))));
-  text = cleanBefore + FromU16(CleanPastedText(ToU16(text.mid(cursor))));
+      FromU16(CleanPastedText(ToU16(text.left(cursor)), separator));
+  text = cleanBefore +
+         FromU16(CleanPastedText(ToU16(text.mid(cursor)), separator));
   cursor -= static_cast<int>(before - cleanBefore.size());
   return Acceptable;
 }

@@ -18,9 +18,62 @@ constexpr std::array<char16_t, 14> kInvisibleMarks = {
     u'\uFEFF',  // BOM, zero-width no-break space
 };
 
-bool IsInvisibleMark(char16_t c) {
-  return std::find(kInvisibleMarks.begin(), kInvisibleMarks.end(), c) !=
-         kInvisibleMarks.end();
+// What a copied number brings along at its ends: a page's or a message's
+// spaces of every width, the no-break spaces that keep a number with its
+// unit, tabs from a table, the line break of a copied line. These are all
+// the characters that Unicode counts as white space.
+constexpr std::array<char16_t, 25> kBlanks = {
+    u'\t',     u'\n',     u'\v',     u'\f',     u'\r',     u' ',
+    u'\u0085', u'\u00A0', u'\u1680', u'\u2000', u'\u2001', u'\u2002',
+    u'\u2003', u'\u2004', u'\u2005', u'\u2006', u'\u2007', u'\u2008',
+    u'\u2009', u'\u200A', u'\u2028', u'\u2029', u'\u202F', u'\u205F',
+    u'\u3000',
+};
+
+constexpr char16_t kArabicDecimalSeparator = u'\u066B';
+constexpr char16_t kArabicThousandsSeparator = u'\u066C';
+
+template <std::size_t N>
+bool IsOneOf(const std::array<char16_t, N>& set, char16_t c) {
+  return std::find(set.begin(), set.end(), c) != set.end();
+}
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+bool IsGroupingMark(char16_t c, char16_t decimalSeparator) {
+  return c != decimalSeparator &&
+         (c == kArabicThousandsSeparator || c == u',');
+}
+
+std::size_t DigitsFrom(std::u16string_view text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size() && IsDigit(text[end])) ++end;
+  return end - at;
+}
+
+// The grouping mark of `text` when it is an optionally signed number whose
+// whole part is one to three digits followed by groups of the mark and three
+// digits, the same mark throughout, and whose fraction, if any, is plain
+// digits; 0 for any other text. A person writes a number so; anything else
+// ("1,00,0", "1,000٬000") may mean something else, and is left alone.
+char16_t ProperGroupingMark(std::u16string_view text,
+                            char16_t decimalSeparator) {
+  std::size_t at = 0;
+  if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) ++at;
+  const std::size_t lead = DigitsFrom(text, at);
+  if (lead == 0 || lead > 3) return 0;
+  at += lead;
+  if (at == text.size() || !IsGroupingMark(text[at], decimalSeparator)) {
+    return 0;
+  }
+  const char16_t mark = text[at];
+  while (at < text.size() && text[at] == mark) {
+    if (DigitsFrom(text, at + 1) != 3) return 0;
+    at += 4;
+  }
+  if (at == text.size()) return mark;
+  if (text[at] != decimalSeparator) return 0;
+  return DigitsFrom(text, at + 1) == text.size() - at - 1 ? mark : 0;
 }
 
 }  // namespace
@@ -35,13 +88,27 @@ char16_t AsciiDigit(char16_t c) {
   return c;
 }
 
-std::u16string CleanPastedText(std::u16string_view pasted) {
+std::u16string CleanPastedText(std::u16string_view pasted,
+                               char16_t decimalSeparator) {
   std::u16string clean;
   clean.reserve(pasted.size());
   for (const char16_t c : pasted) {
-    if (!IsInvisibleMark(c)) {
-      clean += AsciiDigit(c);
-    }
+    if (!IsOneOf(kInvisibleMarks, c)) clean += AsciiDigit(c);
+  }
+
+  // Marks are gone first, so a blank behind an RLM is still at the end.
+  const auto isBlank = [decimalSeparator](char16_t c) {
+    return c != decimalSeparator && IsOneOf(kBlanks, c);
+  };
+  const auto last = std::find_if_not(clean.rbegin(), clean.rend(), isBlank);
+  clean.erase(last.base(), clean.end());
+  clean.erase(clean.begin(),
+              std::find_if_not(clean.begin(), clean.end(), isBlank));
+
+  std::replace(clean.begin(), clean.end(), kArabicDecimalSeparator,
+               decimalSeparator);
+  if (const char16_t mark = ProperGroupingMark(clean, decimalSeparator)) {
+    std::erase(clean, mark);
   }
   return clean;
 }

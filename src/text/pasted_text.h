@@ -9,12 +9,20 @@ namespace vamcalc {
 // unchanged.
 char16_t AsciiDigit(char16_t c);
 
-// `pasted` as a number box takes it: each Persian (U+06F0-U+06F9) and
-// Arabic-Indic (U+0660-U+0669) digit becomes its ASCII digit, and the
-// invisible direction and format marks that Persian text carries (LRM, RLM,
-// ALM, the embedding, override and isolate controls, zero-width space, BOM)
-// are dropped; every other character stays as it is. Never throws but for
-// memory.
-std::u16string CleanPastedText(std::u16string_view pasted);
+// `pasted` as a number box takes it, read as a person copying a number means
+// it. Every Persian (U+06F0-U+06F9) and Arabic-Indic (U+0660-U+0669) digit
+// becomes its ASCII digit; the invisible direction and format marks that
+// Persian text carries (LRM, RLM, ALM, the embedding, override and isolate
+// controls, zero-width space, BOM) are dropped; white space at both ends
+// (spaces of any width, the no-break spaces U+00A0, U+2007 and U+202F, tabs,
+// line breaks) is dropped; the Arabic decimal separator (U+066B) becomes `decimalSeparator`;
+// and a number whose whole part is in proper groups of three, one grouping
+// mark throughout ("1,000,000", "۱٬۰۰۰٬۰۰۰", "-1,234.5"), loses its marks.
+// The grouping marks are the Arabic thousands separator (U+066C) and the
+// ASCII comma; neither counts as one while it is `decimalSeparator`, which is
+// never dropped. Everything else stays as it is ("1,00,0" included), so the
+// box still rejects it. Never throws but for memory.
+std::u16string CleanPastedText(std::u16string_view pasted,
+                               char16_t decimalSeparator);
 
 }  // namespace vamcalc

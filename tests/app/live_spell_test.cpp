@@ -78,9 +78,8 @@ class LiveSpellTest : public QObject {
     QTest::newRow("negative")
         << u"-5"_s << kept
         << QStringList{u"''-'' is not a valid integer value"_s};
-    QTest::newRow("trailing space")
-        << u"12 "_s << kept
-        << QStringList{u"''12 '' is not a valid integer value"_s};
+    QTest::newRow("space between groups")
+        << u"12 000"_s << QString() << QStringList();
     QTest::newRow("beyond double")
         << u"1e309"_s << kept << QStringList{u"Floating point overflow"_s};
     QTest::newRow("letters") << u"abc"_s << QString() << QStringList();
@@ -88,7 +87,9 @@ class LiveSpellTest : public QObject {
     QTest::newRow("beyond extended")
         << u"1e5000"_s << QString() << QStringList();
     QTest::newRow("plus sign") << u"+8"_s << u"هشت"_s << QStringList();
-    QTest::newRow("leading spaces") << u"  9"_s << u"نه"_s << QStringList();
+    QTest::newRow("sign in its own group")
+        << u"+123"_s << kept
+        << QStringList{u"''+'' is not a valid integer value"_s};
   }
 
   // Pasted text arrives unfiltered; what cannot be spelled is reported at

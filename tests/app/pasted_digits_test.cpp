@@ -29,7 +29,7 @@ class PastedDigitsTest : public QObject {
         << QString() << 0 << u"\uFEFF1\u200B000"_s << u"1000"_s << 4
         << u"یک هزار "_s;
     QTest::newRow("other characters stay")
-        << QString() << 0 << u"۱٫۵"_s << u"1٫5"_s << 3 << QString();
+        << QString() << 0 << u"۱/۵"_s << u"1/5"_s << 3 << QString();
   }
 
   // Pasted Persian and Arabic-Indic digits arrive as ASCII digits and the

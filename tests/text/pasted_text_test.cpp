@@ -11,6 +11,7 @@ struct PasteCase {
   const char* name;
   std::u16string pasted;
   std::u16string clean;
+  char16_t separator = u'.';  // the regional decimal separator
 };
 
 void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
@@ -19,7 +20,7 @@ class CleanPastedTextTest : public testing::TestWithParam<PasteCase> {};
 
 TEST_P(CleanPastedTextTest, GivesTheBoxText) {
   const PasteCase& c = GetParam();
-  EXPECT_EQ(CleanPastedText(c.pasted), c.clean);
+  EXPECT_EQ(CleanPastedText(c.pasted, c.separator), c.clean);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,11 +57,73 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PasteCase{"Letters", u"abc", u"abc"},
         PasteCase{"SignAndSeparator", u"-1.5", u"-1.5"},
-        PasteCase{"ArabicSeparators", u"۱\u066B۵\u066C", u"1\u066B5\u066C"},
-        PasteCase{"Spaces", u" 12\u00A0", u" 12\u00A0"},
+        PasteCase{"TrailingThousandsSeparator", u"۱۲\u066C", u"12\u066C"},
+        PasteCase{"SpacesInside", u"1 000 000", u"1 000 000"},
+        PasteCase{"BlankBeforeSign", u"- 5", u"- 5"},
         PasteCase{"JoinersStay", u"\u200C\u200D\u2060", u"\u200C\u200D\u2060"},
         PasteCase{"PersianWords", u"یک میلیون", u"یک میلیون"},
         PasteCase{"Surrogates", u"\U0001D7D71", u"\U0001D7D71"}));
+
+// What a copied number brings along at its ends goes; inside it stays.
+INSTANTIATE_TEST_SUITE_P(
+    Ends, CleanPastedTextTest,
+    testing::Values(
+        PasteCase{"TrailingSpaceFromAMessage", u"2500000 ", u"2500000"},
+        PasteCase{"SpacesBothEnds", u"  12  ", u"12"},
+        PasteCase{"NoBreakSpaceAfter", u"12\u00A0", u"12"},
+        PasteCase{"FigureSpaceBefore", u"\u200712", u"12"},
+        PasteCase{"NarrowNoBreakSpaceAfter", u"۱۲\u202F", u"12"},
+        PasteCase{"TabsFromATable", u"\t18\t", u"18"},
+        PasteCase{"WindowsLineBreak", u"1000\r\n", u"1000"},
+        PasteCase{"UnicodeLineBreaks", u"\u20285\u2029\u0085", u"5"},
+        PasteCase{"ThinAndIdeographicSpaces", u"\u20095\u3000", u"5"},
+        PasteCase{"BlanksBehindMarks", u"\u200F ۱۲\u00A0\u200E\n", u"12"},
+        PasteCase{"OnlyBlanks", u" \t\u00A0\n", u""},
+        PasteCase{"BlankInsideStays", u" 12\u00A034 ", u"12\u00A034"},
+        PasteCase{"SeparatorThatIsABlankStays", u"5\u00A0", u"5\u00A0",
+                  u'\u00A0'}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DecimalSeparator, CleanPastedTextTest,
+    testing::Values(
+        PasteCase{"ArabicToDot", u"۱۸\u066B۵", u"18.5"},
+        PasteCase{"ArabicToComma", u"۱۸\u066B۵", u"18,5", u','},
+        PasteCase{"ArabicToSlash", u"18\u066B5", u"18/5", u'/'},
+        PasteCase{"ArabicIsTheRegionalOne", u"18\u066B5", u"18\u066B5",
+                  u'\u066B'},
+        PasteCase{"EveryArabicOneReplaced", u"1\u066B2\u066B3", u"1.2.3"},
+        PasteCase{"OtherSeparatorsStay", u"18/5", u"18/5"}));
+
+// Grouping marks go only from a number written in proper groups of three.
+INSTANTIATE_TEST_SUITE_P(
+    Grouping, CleanPastedTextTest,
+    testing::Values(
+        PasteCase{"Commas", u"1,000,000", u"1000000"},
+        PasteCase{"ArabicThousandsSeparators", u"۱٬۰۰۰٬۰۰۰", u"1000000"},
+        PasteCase{"ShortLeadingGroup", u"12,345", u"12345"},
+        PasteCase{"FullLeadingGroup", u"999,999,999", u"999999999"},
+        PasteCase{"Signed", u"-1,000", u"-1000"},
+        PasteCase{"WithFraction", u"1,234.56", u"1234.56"},
+        PasteCase{"WithTrailingSeparator", u"1,234.", u"1234."},
+        PasteCase{"ArabicMarksAndSeparator", u"۱٬۲۳۴\u066B۵", u"1234.5"},
+        PasteCase{"ArabicMarksWhenCommaIsDecimal", u"۱٬۲۳۴\u066B۵",
+                  u"1234,5", u','},
+        PasteCase{"CopiedWithBlanks", u"\t1,000,000 \n", u"1000000"},
+        PasteCase{"CommaIsTheDecimalSeparator", u"1,000", u"1,000", u','},
+        PasteCase{"ArabicMarkIsTheDecimalSeparator", u"1\u066C000",
+                  u"1\u066C000", u'\u066C'},
+        PasteCase{"ImproperGroups", u"1,00,0", u"1,00,0"},
+        PasteCase{"LakhGrouping", u"1,00,000", u"1,00,000"},
+        PasteCase{"LeadingGroupTooLong", u"1000,000", u"1000,000"},
+        PasteCase{"GroupOfFour", u"1,0000", u"1,0000"},
+        PasteCase{"GroupOfTwo", u"1,00", u"1,00"},
+        PasteCase{"LeadingMark", u",000", u",000"},
+        PasteCase{"TrailingMark", u"1,000,", u"1,000,"},
+        PasteCase{"MixedMarks", u"1,000\u066C000", u"1,000\u066C000"},
+        PasteCase{"GroupedFraction", u"0.123,456", u"0.123,456"},
+        PasteCase{"LettersAfter", u"1,000 ریال", u"1,000 ریال"},
+        PasteCase{"ExponentAfter", u"1,000e3", u"1,000e3"},
+        PasteCase{"TwoNumbers", u"1,000 2,000", u"1,000 2,000"}));
 
 }  // namespace
 }  // namespace vamcalc
