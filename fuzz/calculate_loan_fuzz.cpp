@@ -14,7 +14,7 @@
 #include "fuzz_input.h"
 #include "loan/loan.h"
 #include "mpfr_oracle.h"
-#include "text/errors.h"
+#include "arith/floating_point.h"
 
 namespace vamcalc::fuzz {
 namespace {
@@ -114,7 +114,7 @@ void CheckOutcome(const LoanOutcome& outcome, const Expectation& expected,
       Fail("rejected another field than the first unreadable one",
            Describe(inputs));
     }
-    if (rejection->message !=
+    if (RejectionMessage(rejection->field) !=
         kRejectionMessages[static_cast<std::size_t>(rejection->field)]) {
       Fail("the rejection has the wrong message", Describe(inputs));
     }

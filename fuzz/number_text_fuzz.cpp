@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "arith/floating_point.h"
 #include "fuzz_input.h"
 #include "mpfr_oracle.h"
-#include "text/errors.h"
 #include "text/number_text.h"
 
 namespace vamcalc::fuzz {
