@@ -39,7 +39,6 @@ struct GroupWords {
 // group.
 constexpr GroupWords WordsOf(int value) {
   GroupWords words;
-
   const int hundreds = value / 100;
   const int tens = value / 10 % 10;
   const int ones = value % 10;
