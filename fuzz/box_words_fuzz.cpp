@@ -17,6 +17,7 @@
 #include "spelling/box_words.h"
 #include "spelling/spelling.h"
 #include "spelling_oracle.h"
+#include "arith/floating_point.h"
 #include "text/errors.h"
 
 namespace vamcalc::fuzz {

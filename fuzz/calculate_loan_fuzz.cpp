@@ -15,11 +15,11 @@
 #include <string_view>
 #include <variant>
 
+#include "arith/floating_point.h"
 #include "fuzz_input.h"
 #include "generator.h"
 #include "loan/loan.h"
 #include "mpfr_oracle.h"
-#include "text/errors.h"
 
 namespace vamcalc::fuzz {
 namespace {
@@ -121,7 +121,7 @@ void CheckOutcome(const LoanOutcome& outcome, const Expectation& expected,
       Fail("rejected another field than the first unreadable one",
            Describe(inputs));
     }
-    if (rejection->message !=
+    if (RejectionMessage(rejection->field) !=
         kRejectionMessages[static_cast<std::size_t>(rejection->field)]) {
       Fail("the rejection has the wrong message", Describe(inputs));
     }

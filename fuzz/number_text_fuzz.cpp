@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "arith/floating_point.h"
 #include "fuzz_input.h"
 #include "generator.h"
 #include "mpfr_oracle.h"
-#include "text/errors.h"
 #include "text/number_text.h"
 
 namespace vamcalc::fuzz {

@@ -104,7 +104,7 @@ Spelling ExpectedNumber(std::u16string_view text) {
   }
   if (!first) return Words({});
   const std::size_t last = groups.size() - 1;
-  if (last - *first > kScales.size()) return {Spelling::Kind::TooManyDigits};
+  if (last - *first > kScales.size()) return {Spelling::Kind::TooManyDigits, {}, {}};
 
   std::u16string result;
   for (std::size_t i = *first; i <= last; ++i) {

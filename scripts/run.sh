@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh build
-# Without the tests, whose tools only the test command installs.
-cmake --preset default -DVAMCALC_BUILD_TESTS=OFF
-cmake --build --preset default --target vamcalc
-exec build/src/app/vamcalc
+# In build-run/, without the tests, whose tools only the test command
+# installs; build/ stays the tests' folder.
+cmake --preset run
+cmake --build --preset run --target vamcalc
+exec build-run/src/app/vamcalc

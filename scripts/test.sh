@@ -13,7 +13,7 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 bash scripts/setup.sh test
-# The tests are named, since scripts/run.sh builds into build/ without them.
+# The tests are named, for a build folder configured without them by hand.
 cmake --preset "$preset" -DVAMCALC_BUILD_TESTS=ON
 cmake --build --preset "$preset"
 ctest --preset "$preset"

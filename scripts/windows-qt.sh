@@ -4,12 +4,11 @@
 # outside the clone; a finished build is reused. Prints the install prefix.
 # Needs the packages of `scripts/setup.sh windows`. With --cached it builds
 # nothing: it prints the prefix of a finished build, or fails if there is none.
+# With --tag it prints the tag that ends the prefix's name and does nothing
+# else.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | sed 's/+.*//') ||
-  true
-[ -n "$version" ] || { echo "windows-qt.sh: Debian's qt6-base-dev is not installed" >&2; exit 1; }
 options=(
   -DBUILD_SHARED_LIBS=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
   -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
@@ -18,6 +17,14 @@ options=(
 # The cache is named by the version and the options, so a change to either
 # builds a new Qt beside the old one.
 tag=$(printf '%s\n' "${options[@]}" | cat - "$root/cmake/mingw-w64.cmake" | sha256sum | cut -c1-12)
+if [ "${1:-}" = --tag ]; then
+  echo "$tag"
+  exit 0
+fi
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | sed 's/+.*//') ||
+  true
+[ -n "$version" ] || { echo "windows-qt.sh: Debian's qt6-base-dev is not installed" >&2; exit 1; }
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/vamcalc"
 prefix="$cache/qt-$version-mingw64-static-$tag"
 if [ -f "$prefix/.complete" ]; then

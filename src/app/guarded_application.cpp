@@ -4,8 +4,8 @@
 
 namespace vamcalc {
 
-GuardedApplication::GuardedApplication(int& argc, char** argv, Reports& reports)
-    : QApplication(argc, argv), reports_(reports) {
+GuardedApplication::GuardedApplication(int& argc, char** argv)
+    : QApplication(argc, argv) {
   LoadWindowResources(*this);
 }
 
@@ -13,7 +13,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
-    ReportCurrentException(reports_);
+    ReportCurrentException(MessageBoxes());
     return false;
   }
 }

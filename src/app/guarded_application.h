@@ -11,16 +11,13 @@ namespace vamcalc {
 // the next event: nothing typed or pasted ends it.
 class GuardedApplication : public QApplication {
  public:
-  // `argc` and `argv` as QApplication takes them; errors go to `reports`.
-  // Loads the window's font and Qt's Persian texts.
-  GuardedApplication(int& argc, char** argv, Reports& reports = MessageBoxes());
+  // `argc` and `argv` as QApplication takes them. Loads the window's font
+  // and Qt's Persian texts.
+  GuardedApplication(int& argc, char** argv);
 
-  // Delivers `event` as QApplication does; an escaping exception is reported
-  // and the event counts as not handled.
+  // Delivers `event` as QApplication does; an escaping exception goes to
+  // the message boxes of MessageBoxes() and the event counts as not handled.
   bool notify(QObject* receiver, QEvent* event) override;
-
- private:
-  Reports& reports_;
 };
 
 }  // namespace vamcalc

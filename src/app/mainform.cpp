@@ -88,7 +88,8 @@ void TForm1::BitBtn1Click() {
                        ToU16(ui_->Edit3->text())},
                       decimalSeparator_);
     if (const auto* rejection = std::get_if<LoanRejection>(&outcome)) {
-      reports_.ShowValidation(this, FromU16(rejection->message));
+      reports_.ShowValidation(this,
+                              FromU16(RejectionMessage(rejection->field)));
       return;
     }
     const auto& results = std::get<LoanResults>(outcome);

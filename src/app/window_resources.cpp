@@ -8,7 +8,7 @@
 
 namespace vamcalc {
 
-bool LoadWindowResources(QCoreApplication& app) {
+void LoadWindowResources(QCoreApplication& app) {
   // Built into the program, so a plain build and the package both have it.
   QFontDatabase::addApplicationFont(
       QStringLiteral(":/fonts/Vazirmatn-UI-Regular.ttf"));
@@ -19,14 +19,13 @@ bool LoadWindowResources(QCoreApplication& app) {
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
       !translator->load(QStringLiteral(":/translations/qtbase_fa.qm"))) {
     delete translator;
-    return false;
+    return;
   }
   QCoreApplication::installTranslator(translator);
   // Qt turns a right-to-left language's application around; this window
   // places its controls itself and sets each one's direction, its menus
   // included, so the dialogs and the button stay as they were.
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-  return true;
 }
 
 }  // namespace vamcalc

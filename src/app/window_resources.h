@@ -7,8 +7,8 @@ namespace vamcalc {
 // Loads what the window needs besides its code, once the application
 // object exists: its Persian font from the program's own resources, and
 // Qt's own Persian texts (context menus and the like) where the system has
-// them. The application's direction stays left to right.
-// Returns whether Qt's Persian texts were found.
-bool LoadWindowResources(QCoreApplication& app);
+// them. The application's direction stays left to right. Without Qt's
+// Persian texts, Qt's own words stay English; nothing fails.
+void LoadWindowResources(QCoreApplication& app);
 
 }  // namespace vamcalc

@@ -3,14 +3,12 @@
 #include <cmath>
 #include <optional>
 
-#include "text/errors.h"
+#include "arith/floating_point.h"
 #include "text/number_text.h"
 
 namespace vamcalc {
 
 namespace {
-
-using Kind = FloatingPointError::Kind;
 
 // An input as the calculation stores it, or nothing when it is not a number.
 // Storing comes first, so an input beyond the double range overflows before
@@ -19,25 +17,6 @@ std::optional<double> ReadInput(const std::u16string& text, char16_t separator) 
   const double value = StoreDouble(ParseNumberDef(text, separator));
   if (value == -1) return std::nullopt;
   return value;
-}
-
-// Rounds toward negative infinity; a value outside the 64-bit range has no
-// integer and is an invalid operation, as on the processor.
-std::int64_t FloorToInt64(long double value) {
-  constexpr long double kTwoTo63 = 9223372036854775808.0L;
-  const long double floored = std::floor(value);
-  if (!(floored >= -kTwoTo63 && floored < kTwoTo63)) {
-    throw FloatingPointError(Kind::InvalidOperation);
-  }
-  return static_cast<std::int64_t>(floored);
-}
-
-long double Divide(long double dividend, long double divisor) {
-  if (divisor == 0) {
-    throw FloatingPointError(dividend == 0 ? Kind::InvalidOperation
-                                           : Kind::DivisionByZero);
-  }
-  return dividend / divisor;
 }
 
 }  // namespace
@@ -55,9 +34,7 @@ std::u16string_view RejectionMessage(LoanField field) {
 }
 
 LoanOutcome CalculateLoan(const LoanInputs& inputs, char16_t decimalSeparator) {
-  const auto reject = [](LoanField field) {
-    return LoanRejection{field, std::u16string(RejectionMessage(field))};
-  };
+  const auto reject = [](LoanField field) { return LoanRejection{field}; };
   const auto amount = ReadInput(inputs.amount, decimalSeparator);
   if (!amount) return reject(LoanField::Amount);
   const auto count = ReadInput(inputs.count, decimalSeparator);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace vamcalc {
@@ -15,10 +16,10 @@ struct LoanInputs {
   std::u16string rate;    // the yearly interest, in percent
 };
 
-// The first input that is not a number, with the message to show for it.
+// The first input that is not a number; RejectionMessage(field) is what to
+// show for it.
 struct LoanRejection {
   LoanField field;
-  std::u16string message;
 };
 
 struct LoanResults {
@@ -37,7 +38,7 @@ using LoanOutcome = std::variant<LoanRejection, LoanResults>;
 LoanOutcome CalculateLoan(const LoanInputs& inputs,
                           char16_t decimalSeparator = u'.');
 
-// The message shown when `field` is rejected.
+// The message shown when `field` is rejected. Never fails.
 std::u16string_view RejectionMessage(LoanField field);
 
 }  // namespace vamcalc

@@ -1,5 +1,6 @@
 #include "spelling/box_words.h"
 
+#include "arith/floating_point.h"
 #include "spelling/spelling.h"
 #include "text/number_text.h"
 

@@ -29,18 +29,6 @@ std::string ConversionMessage(std::u16string_view text) {
   return "''" + ToUtf8(text) + "'' is not a valid integer value";
 }
 
-const char* FloatingPointMessage(FloatingPointError::Kind kind) {
-  switch (kind) {
-    case FloatingPointError::Kind::DivisionByZero:
-      return "Floating point division by zero";
-    case FloatingPointError::Kind::InvalidOperation:
-      return "Invalid floating point operation";
-    case FloatingPointError::Kind::Overflow:
-      return "Floating point overflow";
-  }
-  return "Invalid floating point operation";
-}
-
 }  // namespace
 
 std::string ToUtf8(std::u16string_view text) {
@@ -64,8 +52,5 @@ std::string ToUtf8(std::u16string_view text) {
 
 ConversionError::ConversionError(std::u16string_view text)
     : std::runtime_error(ConversionMessage(text)), text_(text) {}
-
-FloatingPointError::FloatingPointError(Kind kind)
-    : std::runtime_error(FloatingPointMessage(kind)), kind_(kind) {}
 
 }  // namespace vamcalc

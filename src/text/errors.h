@@ -23,18 +23,4 @@ class ConversionError : public std::runtime_error {
   std::u16string text_;
 };
 
-// An arithmetic step that has no double-precision result.
-// what() is the English message of its kind, e.g. "Floating point overflow".
-class FloatingPointError : public std::runtime_error {
- public:
-  enum class Kind { DivisionByZero, InvalidOperation, Overflow };
-
-  explicit FloatingPointError(Kind kind);
-
-  Kind kind() const noexcept { return kind_; }
-
- private:
-  Kind kind_;
-};
-
 }  // namespace vamcalc

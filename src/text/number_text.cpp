@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include "text/errors.h"
 
@@ -71,18 +70,6 @@ long double ParseNumberDef(std::u16string_view text,
   if (number.empty()) return -1;
   const long double value = std::strtold(number.c_str(), nullptr);
   return std::isinf(value) ? -1 : value;
-}
-
-double StoreDouble(long double value) {
-  // Halfway between the largest double and the next power of two (half a
-  // unit in its last place, 2^970): from here on, rounding to nearest gives
-  // infinity. Spelled as a literal, since ldexp is not constexpr everywhere.
-  constexpr long double kOverflowThreshold =
-      static_cast<long double>(std::numeric_limits<double>::max()) + 0x1p970L;
-  if (std::fabs(value) >= kOverflowThreshold) {
-    throw FloatingPointError(FloatingPointError::Kind::Overflow);
-  }
-  return static_cast<double>(value);
 }
 
 std::int32_t StrictToInt(std::u16string_view text) {

@@ -15,10 +15,6 @@ namespace vamcalc {
 long double ParseNumberDef(std::u16string_view text,
                            char16_t decimalSeparator = u'.');
 
-// Rounds `value` to the nearest double.
-// Throws FloatingPointError(Overflow) when it lies beyond the double range.
-double StoreDouble(long double value);
-
 // Reads a 32-bit integer strictly: leading spaces (U+0020), one optional
 // "+" or "-", then decimal digits and nothing else.
 // Throws ConversionError naming the whole text for anything else.

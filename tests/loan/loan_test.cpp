@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "text/errors.h"
+#include "arith/floating_point.h"
 
 namespace vamcalc {
 namespace {
@@ -79,7 +79,7 @@ TEST_P(CalculateLoanRejectionTest, RejectsTheFirstBadInput) {
   const auto* rejection = std::get_if<LoanRejection>(&outcome);
   ASSERT_NE(rejection, nullptr);
   EXPECT_EQ(rejection->field, c.field);
-  EXPECT_EQ(rejection->message, c.message);
+  EXPECT_EQ(RejectionMessage(rejection->field), c.message);
 }
 
 const std::u16string kAmountMessage = u"خطا : مبلغ وام وارد شده صحیح نیست";

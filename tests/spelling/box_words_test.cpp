@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "arith/floating_point.h"
 #include "spelling/spelling.h"
 #include "text/errors.h"
 

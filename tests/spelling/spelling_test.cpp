@@ -12,7 +12,6 @@
 #include "spelling/spelling.h"
 #include "spelling/words.h"
 #include "text/errors.h"
-#include "marker_spelling.h"
 #include "words_reader.h"
 
 namespace vamcalc {
@@ -216,6 +215,11 @@ TEST(SpellNumber, Examples) {
       {Zeros(29) + u"1", u"یک"},
       {u"000" + one27, slot8},
       {u"0" + one27, slot8},
+      // Each group is read on its own, its sign and spaces included.
+      {u"1+23456", u"یک میلیون و بیست و سه هزار و چهارصد و پنجاه و شش"},
+      {u"1 23", u"یک هزار و بیست و سه"},
+      {u"1-00", u"یک هزار "},
+      {u"5+00-00", u"پنج میلیون "},
   };
   for (const OwnedCase& c : cases) {
     SCOPED_TRACE(ToUtf8(c.input));
@@ -224,6 +228,7 @@ TEST(SpellNumber, Examples) {
 }
 
 TEST(SpellNumber, RefusesWithTheConversionErrorOfTheGroup) {
+  const std::u16string tooLongThenBad = u"1" + Zeros(27) + u"a";
   const FailureCase cases[] = {
       // A group holding only the sign or only spaces.
       {u"+123", u"+"},
@@ -240,6 +245,9 @@ TEST(SpellNumber, RefusesWithTheConversionErrorOfTheGroup) {
       {u"12a4", u"2a4"},
       {u"1000 ", u"00 "},
       {u"1 000", u"1 "},
+      {u"1.2a45", u"1.2"},
+      // A bad group is reported before a number too long to spell.
+      {tooLongThenBad, u"00a"},
   };
   for (const FailureCase& c : cases) ExpectConversionError(SpellNumber, c);
 }
@@ -323,41 +331,6 @@ TEST(SpellNumberRoundTrip, SeededRandomNumbersOfUpToTwentySevenDigits) {
       ++failures;
       ADD_FAILURE() << input << " spelled \"" << ToUtf8(words)
                     << "\" reads back as " << read.value_or("(unreadable)");
-    }
-  }
-}
-
-// What a spelling gives for a text: its words, or the error it raises.
-std::string Outcome(std::u16string (*spell)(std::u16string_view),
-                    std::u16string_view text) {
-  try {
-    return "words: " + ToUtf8(spell(text));
-  } catch (const ConversionError& e) {
-    return "conversion error: " + ToUtf8(e.text());
-  } catch (const TooManyDigitsError&) {
-    return "too many digits";
-  }
-}
-
-// Texts of every odd kind (signs, spaces, points, zero groups, too many
-// digits) give SpellNumber the words or the error of the marker spelling.
-TEST(SpellNumberAgainstMarkers, SeededRandomTexts) {
-  std::mt19937_64 random(0x3A4B'E125ULL);
-  constexpr std::u16string_view kAlphabets[] = {
-      u"0123456789", u"0000000001", u"0000000123456789+- .a"};
-  std::uniform_int_distribution<std::size_t> length(0, 36);
-  int failures = 0;
-  for (int round = 0; round < 200000 && failures < 10; ++round) {
-    const std::u16string_view alphabet = kAlphabets[round % 3];
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::u16string text(length(random), u'0');
-    for (char16_t& c : text) c = alphabet[pick(random)];
-    const std::string expected = Outcome(testing::MarkerSpellNumber, text);
-    const std::string actual = Outcome(SpellNumber, text);
-    if (actual != expected) {
-      ++failures;
-      ADD_FAILURE() << "\"" << ToUtf8(text) << "\" gives " << actual
-                    << " instead of " << expected;
     }
   }
 }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -114,50 +112,6 @@ TEST(ParseNumberDefTest, ReadsAVeryLongText) {
   digits = u"0." + std::u16string(4000, u'0') + u"1";
   EXPECT_EQ(ParseNumberDef(digits), 1e-4001L);
 }
-
-struct StoreCase {
-  const char* name;
-  long double value;
-  bool overflows;
-};
-
-void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
-
-class StoreDoubleTest : public testing::TestWithParam<StoreCase> {};
-
-TEST_P(StoreDoubleTest, RoundsOrOverflows) {
-  const StoreCase& c = GetParam();
-  if (c.overflows) {
-    try {
-      StoreDouble(c.value);
-      FAIL() << "no overflow";
-    } catch (const FloatingPointError& e) {
-      EXPECT_EQ(e.kind(), FloatingPointError::Kind::Overflow);
-      EXPECT_STREQ(e.what(), "Floating point overflow");
-    }
-  } else {
-    EXPECT_EQ(StoreDouble(c.value), static_cast<double>(c.value));
-  }
-}
-
-constexpr long double kDblMax = DBL_MAX;
-// Half a unit in the last place of DBL_MAX.
-const long double kHalfUlp = std::ldexp(1.0L, 1023 - 53);
-
-INSTANTIATE_TEST_SUITE_P(
-    Range, StoreDoubleTest,
-    testing::Values(
-        StoreCase{"Zero", 0, false},
-        StoreCase{"Third", 1.0L / 3, false},
-        StoreCase{"Largest", kDblMax, false},
-        StoreCase{"NegativeLargest", -kDblMax, false},
-        StoreCase{"JustBelowHalfway", kDblMax + kHalfUlp / 2, false},
-        StoreCase{"Halfway", kDblMax + kHalfUlp, true},
-        StoreCase{"NegativeHalfway", -kDblMax - kHalfUlp, true},
-        StoreCase{"Exponent500", 1e500L, true},
-        StoreCase{"UnderflowToDenormal", 1e-320L, false},
-        StoreCase{"UnderflowToZero", 1e-400L, false}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 struct StrictCase {
   const char* name;
