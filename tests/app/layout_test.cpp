@@ -78,28 +78,28 @@ class LayoutTest : public QObject {
   }
 
   void boxesAndWordLabels_data() {
-    QTest::addColumn<int>("n");
+    QTest::addColumn<Field>("field");
     QTest::addColumn<bool>("readOnly");
-    for (int n = 1; n <= 5; ++n) {
-      QTest::addRow("Edit%d", n) << n << (n > 3);
+    for (const Field field : kFields) {
+      QTest::addRow("%s", FieldName(field)) << field << !IsInput(field);
     }
   }
 
   void boxesAndWordLabels() {
-    QFETCH(int, n);
+    QFETCH(Field, field);
     QFETCH(bool, readOnly);
     FormFixture f;
-    QLineEdit* box = f.Box(n);
+    QLineEdit* box = f.Box(field);
     QCOMPARE(box->text(), QString());
     QCOMPARE(box->isReadOnly(), readOnly);
     QCOMPARE(box->alignment(), Qt::AlignCenter);
     QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
-    QCOMPARE(box->accessibleName(), kCaptions[n - 1]);
-    auto* caption = f.form.findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
-    QCOMPARE(caption->text(), kCaptions[n - 1]);
+    QCOMPARE(box->accessibleName(), Caption(field));
+    QLabel* caption = f.CaptionLabel(field);
+    QCOMPARE(caption->text(), Caption(field));
     QVERIFY(caption->x() >= box->geometry().right());
 
-    QLabel* words = f.Words(n);
+    QLabel* words = f.Words(field);
     QCOMPARE(words->text(), QString());
     QCOMPARE(words->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     QCOMPARE(words->layoutDirection(), Qt::RightToLeft);
@@ -144,10 +144,11 @@ class LayoutTest : public QObject {
   void tabOrder() {
     FormFixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
-    for (int n = 1; n <= 5; ++n) {
-      f.Box(n)->setText(QString::number(n * 11));
+    for (const Field field : kFields) {
+      f.Box(field)->setText(
+          QString::number(11 * (static_cast<int>(field) + 1)));
     }
-    f.Box(1)->setFocus(Qt::OtherFocusReason);
+    f.Box(Field::Amount)->setFocus(Qt::OtherFocusReason);
     const QStringList order = {"Edit2", "Edit3",   "Edit4",
                                "Edit5", "BitBtn1", "Edit1"};
     for (const QString& expected : order) {
@@ -161,8 +162,8 @@ class LayoutTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), f.Button());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), f.Box(5));
-    QCOMPARE(f.Box(5)->selectedText(), u"55"_s);
+    QCOMPARE(QApplication::focusWidget(), f.Box(Field::Instalment));
+    QCOMPARE(f.Box(Field::Instalment)->selectedText(), u"55"_s);
   }
 };
 

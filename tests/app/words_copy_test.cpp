@@ -65,8 +65,8 @@ class WordsCopyTest : public QObject {
     QFETCH(QKeyCombination, key);
     FormFixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
-    f.Type(1, u"1000000"_s);
-    QLabel* words = f.Words(1);
+    f.Type(Field::Amount, u"1000000"_s);
+    QLabel* words = f.Words(Field::Amount);
     QCOMPARE(words->text(), u"یک میلیون "_s);
     QTest::mouseDClick(words, Qt::LeftButton, {}, FirstWord(words));
     QCOMPARE(words->selectedText(), u"یک"_s);
@@ -80,8 +80,8 @@ class WordsCopyTest : public QObject {
   void wordsMenu() {
     FormFixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
-    f.Type(2, u"1234"_s);
-    QLabel* words = f.Words(2);
+    f.Type(Field::Count, u"1234"_s);
+    QLabel* words = f.Words(Field::Count);
     QMenu* menu =
         ContextMenu(words, words->rect().center(), QContextMenuEvent::Mouse);
     QVERIFY(menu != nullptr);
@@ -107,7 +107,7 @@ class WordsCopyTest : public QObject {
   void boxMenuAndKey() {
     FormFixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
-    QLineEdit* box = f.Box(3);
+    QLineEdit* box = f.Box(Field::Rate);
     box->setFocus(Qt::OtherFocusReason);
     QMenu* menu =
         ContextMenu(box, box->rect().center(), QContextMenuEvent::Keyboard);
@@ -117,7 +117,7 @@ class WordsCopyTest : public QObject {
     QVERIFY(!Item(menu, kCopyWords)->isEnabled());
     menu->close();
 
-    f.Type(3, u"18"_s);
+    f.Type(Field::Rate, u"18"_s);
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"هجده"_s);
     QCOMPARE(box->text(), u"18"_s);
@@ -133,13 +133,14 @@ class WordsCopyTest : public QObject {
   void cutShortWordsCopiedWhole() {
     FormFixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
-    f.Box(2)->setText(QString(27, u'8'));
-    QLabel* words = f.Words(2);
+    f.Box(Field::Count)->setText(QString(27, u'8'));
+    vamcalc::WordsLabel* words = f.Words(Field::Count);
     QVERIFY(words->text().endsWith(u'…'));
     words->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(words, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), words->accessibleName());
-    QVERIFY(!words->accessibleName().contains(u'…'));
+    QCOMPARE(QGuiApplication::clipboard()->text(), words->Words());
+    QCOMPARE(words->accessibleName(), words->Words());
+    QVERIFY(!words->Words().contains(u'…'));
   }
 };
 

@@ -39,7 +39,7 @@ class WordsFitTest : public QObject {
 
  private slots:
   void longNumbers_data() {
-    QTest::addColumn<int>("n");
+    QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("number");
     QTest::addColumn<Shown>("shown");
     const std::pair<const char*, QString> whole[] = {
@@ -55,13 +55,14 @@ class WordsFitTest : public QObject {
         {"27 sevens", u"777777777777777777777777777"_s},
         {"27 widest groups", u"888888888888888888888888888"_s},
     };
-    for (int n = 1; n <= 5; ++n) {
+    for (const Field field : kFields) {
       for (const auto& [name, number] : whole) {
-        QTest::addRow("%s in Edit%d", name, n) << n << number << Shown::Whole;
+        QTest::addRow("%s in %s", name, FieldName(field))
+            << field << number << Shown::Whole;
       }
       for (const auto& [name, number] : maybeCut) {
-        QTest::addRow("%s in Edit%d", name, n)
-            << n << number << Shown::WholeOrCutShort;
+        QTest::addRow("%s in %s", name, FieldName(field))
+            << field << number << Shown::WholeOrCutShort;
       }
     }
   }
@@ -71,14 +72,14 @@ class WordsFitTest : public QObject {
   // ellipsis and whole in the tooltip, the label's name and the box's
   // description; and the label covers no other control.
   void longNumbers() {
-    QFETCH(int, n);
+    QFETCH(Field, field);
     QFETCH(QString, number);
     QFETCH(Shown, shown);
     FormFixture f;
-    f.Box(n)->setText(number);
+    f.Box(field)->setText(number);
     const QString words = QString::fromStdU16String(
         vamcalc::SpellNumber(number.toStdU16String()));
-    QLabel* label = f.Words(n);
+    vamcalc::WordsLabel* label = f.Words(field);
     QVERIFY(f.reports.errors.isEmpty());
 
     const QString text = label->text();
@@ -96,8 +97,9 @@ class WordsFitTest : public QObject {
       QVERIFY(!head.isEmpty() && head.size() < all.size());
       QCOMPARE(head, all.mid(0, head.size()));
     }
+    QCOMPARE(label->Words(), words);
     QCOMPARE(label->accessibleName(), words);
-    QCOMPARE(f.Box(n)->accessibleDescription(), words);
+    QCOMPARE(f.Box(field)->accessibleDescription(), words);
 
     QVERIFY2(label->font().pointSizeF() >= vamcalc::kWordsFloorPoints,
              qPrintable(QString::number(label->font().pointSizeF())));
@@ -122,8 +124,8 @@ class WordsFitTest : public QObject {
   // A short number keeps the first line where the single line always was.
   void shortWordsStayOnTheFirstLine() {
     FormFixture f;
-    f.Type(1, u"12"_s);
-    QLabel* label = f.Words(1);
+    f.Type(Field::Amount, u"12"_s);
+    QLabel* label = f.Words(Field::Amount);
     QCOMPARE(label->text(), u"دوازده"_s);
     QCOMPARE(label->font().pointSizeF(), 8.0);
     QCOMPARE(label->pos(), QPoint(4, 41));
