@@ -1,5 +1,6 @@
 #include "app/mainform.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 #include <QShowEvent>
 #include <cstddef>
@@ -31,6 +32,12 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 // Space kept clear between the words and the control under them.
 constexpr int kWordsGap = 1;
 
+// What a box holds at most: far above any text the program can read (the
+// largest number of the extended range has 4933 digits, and fits with
+// spaces around it), while a megabyte pasted by mistake is cut at once
+// instead of being laid out again at every blink of the cursor.
+constexpr int kBoxLength = 6000;
+
 }  // namespace
 
 TForm1::TForm1(Reports& reports, QWidget* parent)
@@ -48,7 +55,11 @@ TForm1::TForm1(Reports& reports, QWidget* parent)
   }};
   setFixedSize(size());
   setFont(WindowFont());
-  setWindowIcon(ProgramIcon());
+  // The application's icon where the program gave it one: looking the icon
+  // up in the desktop's theme and reading its seven sizes is the largest
+  // part of the start, and is done once. A window built alone reads it.
+  const QIcon shared = QGuiApplication::windowIcon();
+  setWindowIcon(shared.isNull() ? ProgramIcon() : shared);
   ui_->BitBtn1->setIcon(CheckMarkIcon());
   ShowFocusFrame(ui_->BitBtn1);
   ShowFocusFrame(ui_->Edit4);
@@ -60,7 +71,8 @@ TForm1::TForm1(Reports& reports, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::PrepareFields() {
-  auto* keys = new BoxKeyFilter([this] { BitBtn1Click(); }, this);
+  keys_ = new BoxKeyFilter([this] { BitBtn1Click(); }, this);
+  keys_->SetDecimalSeparator(decimalSeparator_);
   for (std::size_t n = 0; n < fields_.size(); ++n) {
     const FieldControls& field = fields_[n];
     // The form's sizes are Tahoma's; a fallback font may need more room, and
@@ -74,7 +86,8 @@ void TForm1::PrepareFields() {
     }
     field.words->SetRoom(below->y() - kWordsGap - field.words->y());
     field.words->ServeBox(field.box);
-    keys->Watch(field.box);
+    field.box->setMaxLength(kBoxLength);
+    keys_->Watch(field.box, field.box == Controls(Field::Rate).box);
     // Connected only now, so that building the form raised no change event.
     connect(field.box, &QLineEdit::textChanged, this, field.changed);
   }
@@ -114,8 +127,16 @@ void TForm1::Edit5Change() { LiveSpell(Field::Instalment); }
 void TForm1::LiveSpell(Field field) {
   const FieldControls& controls = Controls(field);
   RunReported(reports_, [this, &controls] {
-    const auto words = BoxWords(ToU16(controls.box->text()), decimalSeparator_);
-    controls.words->ShowWords(words ? FromU16(*words) : QString());
+    try {
+      const auto words =
+          BoxWords(ToU16(controls.box->text()), decimalSeparator_);
+      controls.words->ShowWords(words ? FromU16(*words) : QString());
+    } catch (...) {
+      // Marked before the report is shown, so the window behind it no
+      // longer offers the old words as the new number's.
+      controls.words->MarkStale();
+      throw;
+    }
   });
 }
 
@@ -131,6 +152,9 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
     decimalSeparator_ = DecimalSeparator(QLocale::system());
+    if (keys_ != nullptr) {
+      keys_->SetDecimalSeparator(decimalSeparator_);
+    }
   }
   QWidget::changeEvent(event);
 }

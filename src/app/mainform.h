@@ -13,6 +13,7 @@ class QLineEdit;
 
 namespace vamcalc {
 
+class BoxKeyFilter;
 class WordsLabel;
 
 namespace Ui {
@@ -68,7 +69,7 @@ class TForm1 : public QWidget {
   void PrepareFields();
   // Writes the number in `field`'s box in words under it, or clears them
   // when the box holds no number. An error is reported and the words keep
-  // their text.
+  // their text, marked as the previous number's.
   void LiveSpell(Field field);
   const FieldControls& Controls(Field field) const;
 
@@ -76,6 +77,7 @@ class TForm1 : public QWidget {
   Reports& reports_;
   char16_t decimalSeparator_;
   std::array<FieldControls, 5> fields_;
+  BoxKeyFilter* keys_ = nullptr;
 };
 
 }  // namespace vamcalc

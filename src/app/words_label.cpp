@@ -13,6 +13,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/box_balloon.h"
 #include "app/qt_text.h"
 
 namespace vamcalc {
@@ -20,24 +21,53 @@ namespace vamcalc {
 namespace {
 
 // From the window's own size down to the floor, half a point at a time.
-constexpr std::array<double, 5> kWordsPoints = {8, 7.5, 7, 6.5,
-                                                kWordsFloorPoints};
+constexpr std::array<double, 3> kWordsPoints = {8, 7.5, kWordsFloorPoints};
 
 constexpr Qt::Alignment kWordsAlignment = Qt::AlignHCenter | Qt::AlignTop;
 
-// The green of the words.
-constexpr QColor kWordsGreen(0, 128, 0);
+// The green of the words, dark enough to be read at their smallest size on
+// the light grey of the window (a contrast of 4.9:1 on #EFEFEF, 5.0:1 on
+// #F0F0F0); and the grey of words that belong to the previous number.
+constexpr QColor kWordsGreen(0, 120, 0);
+constexpr QColor kStaleGrey(0x6B, 0x6B, 0x6B);
+
+// Said by stale words, and at the box when they are not copied.
+constexpr std::u16string_view kStaleTip =
+    u"این حروفِ عدد قبلی است؛ عدد کنونی این خانه به حروف نوشته نشد.";
+constexpr std::u16string_view kStaleCopyTip =
+    u"حروف زیر این خانه مال عدد قبلی است؛ چیزی کپی نشد.";
 
 // The copy of a box's words, in its menu and as a key in the box.
 constexpr std::u16string_view kCopyWordsText = u"کپی عدد به حروف";
 constexpr QKeyCombination kCopyWordsKey = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
 
-// A menu that reads right to left like the words it serves; the
-// application itself keeps the direction the form is laid out in.
-QMenu* WordsMenu(QMenu* menu) {
+// `text` without its mnemonic marks; a doubled "&", which stands for the
+// character itself, stays.
+QString WithoutMnemonic(const QString& text) {
+  QString plain;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text.at(i) != u'&' || i + 1 == text.size()) {
+      plain += text.at(i);
+    } else if (text.at(i + 1) == u'&') {
+      plain += u"&&";
+      ++i;
+    }
+  }
+  return plain;
+}
+
+// Pops `menu` up at `place`, reading right to left like the words it
+// serves (the application itself keeps the direction the form is laid out
+// in). Qt's Persian item texts mark a mnemonic inside a word, and its
+// underline would cut joined letters apart («ک|پی»), so the marks go; the
+// keys shown beside the items still work.
+void PopUp(QMenu* menu, const QPoint& place) {
   menu->setLayoutDirection(Qt::RightToLeft);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  return menu;
+  for (QAction* action : menu->actions()) {
+    action->setText(WithoutMnemonic(action->text()));
+  }
+  menu->popup(place);
 }
 
 }  // namespace
@@ -49,10 +79,18 @@ WordsLabel::WordsLabel(QWidget* parent) : QLabel(parent) {
   // A click on the words lets Ctrl+C and Ctrl+Insert copy them; Tab still
   // goes from box to box only.
   setFocusPolicy(Qt::ClickFocus);
-  QPalette green = palette();
-  green.setColor(QPalette::Active, QPalette::WindowText, kWordsGreen);
-  green.setColor(QPalette::Inactive, QPalette::WindowText, kWordsGreen);
-  setPalette(green);
+  SetLook(false);
+}
+
+void WordsLabel::SetLook(bool stale) {
+  const QColor colour = stale ? kStaleGrey : kWordsGreen;
+  QPalette look = palette();
+  look.setColor(QPalette::Active, QPalette::WindowText, colour);
+  look.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+  setPalette(look);
+  QFont struck = font();
+  struck.setStrikeOut(stale);
+  setFont(struck);
 }
 
 void WordsLabel::ServeBox(QLineEdit* box) {
@@ -61,7 +99,7 @@ void WordsLabel::ServeBox(QLineEdit* box) {
   copy->setShortcut(kCopyWordsKey);
   copy->setShortcutContext(Qt::WidgetShortcut);
   box->addAction(copy);
-  connect(copy, &QAction::triggered, this, &WordsLabel::CopyWords);
+  connect(copy, &QAction::triggered, this, &WordsLabel::CopyBoxWords);
   box->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(box, &QWidget::customContextMenuRequested, this,
           &WordsLabel::ShowBoxMenu);
@@ -71,6 +109,8 @@ void WordsLabel::SetRoom(int height) { resize(width(), height); }
 
 void WordsLabel::ShowWords(const QString& words) {
   words_ = words;
+  stale_ = false;
+  SetLook(false);
   setAccessibleName(words);
   // Tells a screen reader of the change too.
   if (box_ != nullptr) {
@@ -88,6 +128,24 @@ void WordsLabel::ShowWords(const QString& words) {
   }
   setText(Elided(words));
   setToolTip(words);
+}
+
+void WordsLabel::MarkStale() {
+  if (words_.isEmpty()) {
+    return;
+  }
+  stale_ = true;
+  SetLook(true);
+  // Words cut short still show whole in the tooltip, under the warning.
+  QString tip = FromU16(kStaleTip);
+  if (text() != words_) {
+    tip += u'\n' + words_;
+  }
+  setToolTip(tip);
+  // A screen reader no longer hears them as the box's words.
+  if (box_ != nullptr) {
+    box_->setAccessibleDescription(QString());
+  }
 }
 
 bool WordsLabel::Fits() const { return heightForWidth(width()) <= height(); }
@@ -128,16 +186,22 @@ QString WordsLabel::Elided(const QString& words) const {
   return shown + kept;
 }
 
-void WordsLabel::CopyWords() {
-  if (!words_.isEmpty()) {
+void WordsLabel::CopyBoxWords() {
+  if (stale_) {
+    // Said where the user is looking, since the clipboard stays as it was.
+    BoxBalloon::Show(box_, FromU16(kStaleCopyTip));
+  } else if (!words_.isEmpty()) {
     QGuiApplication::clipboard()->setText(words_);
   }
 }
 
 void WordsLabel::CopySelection() {
+  if (stale_) {
+    return;
+  }
   // Words cut short are copied whole, whatever part of them is selected.
   if (text() != words_) {
-    CopyWords();
+    QGuiApplication::clipboard()->setText(words_);
   } else if (hasSelectedText()) {
     QGuiApplication::clipboard()->setText(selectedText());
   }
@@ -157,30 +221,30 @@ void WordsLabel::keyPressEvent(QKeyEvent* event) {
 }
 
 void WordsLabel::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = WordsMenu(new QMenu(this));
+  auto* menu = new QMenu(this);
   QAction* copy = menu->addAction(
       QCoreApplication::translate("QWidgetTextControl", "&Copy"), this,
       &WordsLabel::CopySelection);
   copy->setShortcut(QKeySequence::Copy);
-  copy->setEnabled(hasSelectedText() || text() != words_);
+  copy->setEnabled(!stale_ && (hasSelectedText() || text() != words_));
   menu->addSeparator();
   QAction* all = menu->addAction(
       QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
       &WordsLabel::SelectAllWords);
   all->setShortcut(QKeySequence::SelectAll);
   all->setEnabled(!text().isEmpty());
-  menu->popup(event->globalPos());
+  PopUp(menu, event->globalPos());
 }
 
 void WordsLabel::ShowBoxMenu(const QPoint& place) {
   // Qt's own menu of the box, and below it the copy of its words.
-  QMenu* menu = WordsMenu(box_->createStandardContextMenu());
+  QMenu* menu = box_->createStandardContextMenu();
   menu->addSeparator();
   QAction* copy =
-      menu->addAction(FromU16(kCopyWordsText), this, &WordsLabel::CopyWords);
+      menu->addAction(FromU16(kCopyWordsText), this, &WordsLabel::CopyBoxWords);
   copy->setShortcut(kCopyWordsKey);
   copy->setEnabled(!words_.isEmpty());
-  menu->popup(box_->mapToGlobal(place));
+  PopUp(menu, box_->mapToGlobal(place));
 }
 
 }  // namespace vamcalc

@@ -11,9 +11,9 @@ class QLineEdit;
 
 namespace vamcalc {
 
-// Smallest size the words shrink to, in points: where Persian dots at the
-// window's size still stay apart.
-inline constexpr double kWordsFloorPoints = 6;
+// Smallest size the words shrink to, in points: where the dots of Persian
+// letters such as پ and ش still stay apart.
+inline constexpr double kWordsFloorPoints = 7;
 
 // The words of one number box, in green under it. It keeps the whole words
 // itself, whatever it shows of them, so that copying and reading aloud never
@@ -37,8 +37,18 @@ class WordsLabel : public QLabel {
   // Shows `words`: on as many lines as the room holds, the window's size
   // shrunk down to the floor where needed, and past that cut short with an
   // ellipsis; the whole words are then the tooltip. The words are always the
-  // label's accessible name and its box's accessible description.
+  // label's accessible name and its box's accessible description. Ends a
+  // stale mark.
   void ShowWords(const QString& words);
+
+  // Marks the words shown as those of the box's previous number, when its
+  // new text could not be spelled: they stay, struck through in grey with a
+  // tooltip that says so, but are no longer copied or read as the box's
+  // words. Words that are not there are not marked.
+  void MarkStale();
+
+  // Whether the words shown belong to a number the box no longer holds.
+  bool IsStale() const { return stale_; }
 
   // The whole words last shown, ellipsis or none; empty when none.
   const QString& Words() const { return words_; }
@@ -52,7 +62,7 @@ class WordsLabel : public QLabel {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private slots:
-  void CopyWords();
+  void CopyBoxWords();
   void CopySelection();
   void SelectAllWords();
   void ShowBoxMenu(const QPoint& place);
@@ -60,9 +70,11 @@ class WordsLabel : public QLabel {
  private:
   bool Fits() const;
   QString Elided(const QString& words) const;
+  void SetLook(bool stale);
 
   QLineEdit* box_ = nullptr;
   QString words_;
+  bool stale_ = false;
 };
 
 }  // namespace vamcalc

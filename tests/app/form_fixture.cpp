@@ -1,7 +1,9 @@
 #include "form_fixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -82,6 +84,22 @@ void FormFixture::Fill(const QString& amount, const QString& count,
   Box(Field::Amount)->setText(amount);
   Box(Field::Count)->setText(count);
   Box(Field::Rate)->setText(rate);
+}
+
+QMenu* ContextMenu(QWidget* widget, QPoint place,
+                   QContextMenuEvent::Reason reason) {
+  QContextMenuEvent event(reason, place, widget->mapToGlobal(place));
+  QApplication::sendEvent(widget, &event);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* MenuItem(const QMenu* menu, const QString& text) {
+  for (QAction* action : menu->actions()) {
+    if (action->text().section(u'\t', 0, 0) == text) {
+      return action;
+    }
+  }
+  return nullptr;
 }
 
 void TypeText(QWidget* widget, const QString& text) {

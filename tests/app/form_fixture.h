@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,6 +68,15 @@ class FormFixture {
   RecordingReports reports;
   vamcalc::TForm1 form;
 };
+
+// The menu that `widget` opened when asked for its context menu at `place`,
+// by a right-click or, from the keyboard, the Menu key; null when none.
+QMenu* ContextMenu(QWidget* widget, QPoint place,
+                   QContextMenuEvent::Reason reason);
+
+// The item of `menu` whose text, without the shortcut Qt's own items carry
+// after a tab, is `text`; null when there is none.
+QAction* MenuItem(const QMenu* menu, const QString& text);
 
 // Types `text` into `widget` one key at a time, as a keyboard would.
 void TypeText(QWidget* widget, const QString& text);

@@ -1,8 +1,10 @@
+#include <QElapsedTimer>
 #include <QTest>
 #include <array>
 
-#include "window_test_main.h"
+#include "app/box_balloon.h"
 #include "form_fixture.h"
+#include "window_test_main.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,27 +37,61 @@ QList<HostileCase> HostileCases() {
     return HostileCase{name, text, false, {}, {}, AsInput::Rejected, {}};
   };
   return {
-      {"100000 characters", QString(99997, u'0') + u"100"_s, false,
-       u"صد"_s, {}, AsInput::SameNumber, {}},
-      unreadable("100000 digits", QString(100000, u'1')),
+      {"a box full of leading zeros",
+       QString(5997, u'0') + u"100"_s,
+       false,
+       u"صد"_s,
+       {},
+       AsInput::SameNumber,
+       {}},
+      {"100000 digits, cut to what a box holds",
+       QString(100000, u'1'),
+       false,
+       {},
+       {},
+       AsInput::Rejected,
+       {},
+       QString(6000, u'1')},
       unreadable("control characters", u"1\x01\x1b\x7f"_s),
       unreadable("NUL", u"12\0"_s),
       unreadable("tabs", u"\t12\t"_s),
       unreadable("line breaks", u"12\r\n"_s),
-      {"right-to-left mark", u"\u200F100"_s, false, u"صد"_s, {},
-       AsInput::SameNumber, {}, u"100"_s},
-      {"format characters", u"1\u200B0\u202E0\uFEFF"_s, false, u"صد"_s, {},
-       AsInput::SameNumber, {}, u"100"_s},
+      {"right-to-left mark",
+       u"\u200F100"_s,
+       false,
+       u"صد"_s,
+       {},
+       AsInput::SameNumber,
+       {},
+       u"100"_s},
+      {"format characters",
+       u"1\u200B0\u202E0\uFEFF"_s,
+       false,
+       u"صد"_s,
+       {},
+       AsInput::SameNumber,
+       {},
+       u"100"_s},
       unreadable("lone high surrogate", QString(QChar(0xD800))),
       unreadable("lone low surrogate", u"12"_s + QChar(0xDC00)),
       unreadable("paired surrogates", u"\U0001F4B0"_s),
       unreadable("digits beyond the BMP", u"1\U0001D7D82"_s),
       unreadable("Arabic decimal separator", u"1\u066B5"_s),
       unreadable("comma separator", u"1,5"_s),
-      {"28 digits", u"1"_s + QString(27, u'0'), true, {},
-       tooLong, AsInput::Failed, invalid},
-      {"400 digits", u"1"_s + QString(399, u'0'), true, {}, overflow,
-       AsInput::Failed, overflow},
+      {"28 digits",
+       u"1"_s + QString(27, u'0'),
+       true,
+       {},
+       tooLong,
+       AsInput::Failed,
+       invalid},
+      {"400 digits",
+       u"1"_s + QString(399, u'0'),
+       true,
+       {},
+       overflow,
+       AsInput::Failed,
+       overflow},
       unreadable("beyond the extended range", u"1e4999"_s),
       unreadable("minus one", u"-1"_s),
       unreadable("minus sign", u"\u22125"_s),
@@ -154,6 +190,40 @@ class HostileInputTest : public QObject {
     QCOMPARE(f.reports.errors, errors);
     QCOMPARE(f.reports.validations, validations);
     QVERIFY(f.form.isVisible());
+  }
+
+  // A megabyte pasted into a box is cut at once to what a box holds, and a
+  // balloon at the box says so; the window computes as before.
+  void megabytePasteCut() {
+    FormFixture f;
+    QLineEdit* box = f.Box(Field::Amount);
+    QElapsedTimer clock;
+    clock.start();
+    f.Paste(Field::Amount, QString(1 << 20, u'7'));
+    const qint64 milliseconds = clock.elapsed();
+    QVERIFY2(milliseconds < 500, qPrintable(QString::number(milliseconds)));
+    QCOMPARE(box->text(), QString(box->maxLength(), u'7'));
+    const auto* balloon = f.form.findChild<vamcalc::BoxBalloon*>();
+    QVERIFY(balloon != nullptr && balloon->isVisible());
+    QVERIFY(balloon->text().contains(u"کنار گذاشته شد"_s));
+    QVERIFY(balloon->text().contains(u"۶٬۰۰۰"_s));
+
+    f.Paste(Field::Amount, u"1000000"_s);
+    f.Box(Field::Count)->setText(u"12"_s);
+    f.Box(Field::Rate)->setText(u"18"_s);
+    f.Button()->click();
+    QCOMPARE(f.Box(Field::Instalment)->text(), u"92083"_s);
+  }
+
+  // Every number the program can read fits whole: the largest of the
+  // extended range, written out with a space at each end, is not cut.
+  void longestReadableNumberFits() {
+    FormFixture f;
+    const QString digits = u"1"_s + QString(4932, u'1');
+    f.Paste(Field::Amount, u" "_s + digits + u" "_s);
+    QCOMPARE(f.Box(Field::Amount)->text().trimmed(), digits);
+    const auto* balloon = f.form.findChild<vamcalc::BoxBalloon*>();
+    QVERIFY(balloon == nullptr || !balloon->isVisible());
   }
 };
 

@@ -1,11 +1,33 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 
-#include "window_test_main.h"
 #include "form_fixture.h"
+#include "window_test_main.h"
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The relative luminance of `colour`, as the Web Content Accessibility
+// Guidelines define it for sRGB.
+double Luminance(const QColor& colour) {
+  const auto linear = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+// The contrast ratio of two colours, from 1 (alike) to 21.
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -107,8 +129,17 @@ class LayoutTest : public QObject {
     QVERIFY(words->wordWrap());
     QCOMPARE(words->textInteractionFlags(), Qt::TextSelectableByMouse);
     QCOMPARE(words->focusPolicy(), Qt::ClickFocus);
-    QCOMPARE(words->palette().color(QPalette::Active, QPalette::WindowText),
-             QColor(0, 128, 0));
+    // Green, and legible as small text should be on the window's grey, in
+    // whatever palette the platform gives the window.
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+      const QColor green = words->palette().color(group, QPalette::WindowText);
+      QVERIFY2(green.green() > 2 * (green.red() + green.blue()) + 40,
+               qPrintable(green.name()));
+      const QColor ground = f.form.palette().color(group, QPalette::Window);
+      QVERIFY2(ContrastRatio(green, ground) >= 4.5,
+               qPrintable(u"%1 on %2: %3"_s.arg(green.name(), ground.name())
+                              .arg(ContrastRatio(green, ground))));
+    }
     QVERIFY(words->y() > box->geometry().bottom());
     QVERIFY(!words->accessibleDescription().isEmpty());
   }

@@ -3,33 +3,15 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
-#include "window_test_main.h"
 #include "form_fixture.h"
+#include "window_test_main.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The menu that `widget` opened when asked for its context menu at `place`,
-// by a right-click or, from the keyboard, the Menu key.
-QMenu* ContextMenu(QWidget* widget, QPoint place,
-                   QContextMenuEvent::Reason reason) {
-  QContextMenuEvent event(reason, place, widget->mapToGlobal(place));
-  QApplication::sendEvent(widget, &event);
-  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
-QAction* Item(const QMenu* menu, const QString& text) {
-  for (QAction* action : menu->actions()) {
-    // Qt's own items carry their shortcut after a tab.
-    if (action->text().section(u'\t', 0, 0) == text) {
-      return action;
-    }
-  }
-  return nullptr;
-}
 
 // The middle of the first word of `label`'s single line of right-to-left,
 // centred words.
@@ -41,7 +23,7 @@ QPoint FirstWord(const QLabel* label) {
   return {right - metrics.horizontalAdvance(first) / 2, metrics.height() / 2};
 }
 
-const QString kCopy = u"&کپی"_s;
+const QString kCopy = u"کپی"_s;
 const QString kSelectAll = u"انتخاب همه"_s;
 const QString kCopyWords = u"کپی عدد به حروف"_s;
 
@@ -86,16 +68,16 @@ class WordsCopyTest : public QObject {
         ContextMenu(words, words->rect().center(), QContextMenuEvent::Mouse);
     QVERIFY(menu != nullptr);
     QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
-    QVERIFY(Item(menu, kCopy) != nullptr);
-    QVERIFY(!Item(menu, kCopy)->isEnabled());
-    Item(menu, kSelectAll)->trigger();
+    QVERIFY(MenuItem(menu, kCopy) != nullptr);
+    QVERIFY(!MenuItem(menu, kCopy)->isEnabled());
+    MenuItem(menu, kSelectAll)->trigger();
     menu->close();
     QCOMPARE(words->selectedText(), u"یک هزار و دویست و سی و چهار"_s);
 
     menu = ContextMenu(words, words->rect().center(), QContextMenuEvent::Mouse);
     QVERIFY(menu != nullptr);
-    QVERIFY(Item(menu, kCopy)->isEnabled());
-    Item(menu, kCopy)->trigger();
+    QVERIFY(MenuItem(menu, kCopy)->isEnabled());
+    MenuItem(menu, kCopy)->trigger();
     menu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              u"یک هزار و دویست و سی و چهار"_s);
@@ -113,8 +95,8 @@ class WordsCopyTest : public QObject {
         ContextMenu(box, box->rect().center(), QContextMenuEvent::Keyboard);
     QVERIFY(menu != nullptr);
     QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
-    QVERIFY(Item(menu, u"&چسباندن"_s) != nullptr);
-    QVERIFY(!Item(menu, kCopyWords)->isEnabled());
+    QVERIFY(MenuItem(menu, u"چسباندن"_s) != nullptr);
+    QVERIFY(!MenuItem(menu, kCopyWords)->isEnabled());
     menu->close();
 
     f.Type(Field::Rate, u"18"_s);
@@ -124,7 +106,7 @@ class WordsCopyTest : public QObject {
 
     QGuiApplication::clipboard()->clear();
     menu = ContextMenu(box, box->rect().center(), QContextMenuEvent::Keyboard);
-    Item(menu, kCopyWords)->trigger();
+    MenuItem(menu, kCopyWords)->trigger();
     menu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(), u"هجده"_s);
   }
@@ -141,6 +123,48 @@ class WordsCopyTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), words->Words());
     QCOMPARE(words->accessibleName(), words->Words());
     QVERIFY(!words->Words().contains(u'…'));
+  }
+
+  // No item of the window's menus marks a mnemonic inside a word (Qt's
+  // Persian texts do, and the underline cuts joined letters apart), and the
+  // items still work: Paste from the box's menu, Copy from the words'.
+  void menusWithoutMnemonics() {
+    FormFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    f.Type(Field::Amount, u"12"_s);
+    QLineEdit* box = f.Box(Field::Amount);
+    QLabel* words = f.Words(Field::Amount);
+    const QRegularExpression mnemonic(u"(^|[^&])&\\p{L}"_s);
+    for (QWidget* owner :
+         {static_cast<QWidget*>(box), static_cast<QWidget*>(words)}) {
+      QMenu* menu =
+          ContextMenu(owner, owner->rect().center(), QContextMenuEvent::Mouse);
+      QVERIFY(menu != nullptr);
+      QVERIFY(!menu->actions().isEmpty());
+      for (const QAction* action : menu->actions()) {
+        QVERIFY2(!mnemonic.match(action->text()).hasMatch(),
+                 qPrintable(action->text()));
+      }
+      menu->close();
+    }
+
+    QGuiApplication::clipboard()->setText(u"34"_s);
+    QMenu* menu =
+        ContextMenu(box, box->rect().center(), QContextMenuEvent::Mouse);
+    MenuItem(menu, u"چسباندن"_s)->trigger();
+    menu->close();
+    QCOMPARE(box->text(), u"1234"_s);
+    // The keys shown beside the items still work.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), u"12"_s);
+
+    menu = ContextMenu(words, words->rect().center(), QContextMenuEvent::Mouse);
+    MenuItem(menu, kSelectAll)->trigger();
+    menu->close();
+    menu = ContextMenu(words, words->rect().center(), QContextMenuEvent::Mouse);
+    MenuItem(menu, kCopy)->trigger();
+    menu->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"دوازده"_s);
   }
 };
 

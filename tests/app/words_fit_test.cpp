@@ -1,10 +1,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "app/words_label.h"
-#include "window_test_main.h"
 #include "form_fixture.h"
 #include "spelling/spelling.h"
+#include "window_test_main.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,12 +44,14 @@ class WordsFitTest : public QObject {
     const std::pair<const char*, QString> whole[] = {
         {"ten digits", u"1777777777"_s},
         {"largest 64-bit", u"9223372036854775807"_s},
-        {"widest 64-bit groups", u"8888888888888888888"_s},
         {"64-bit sevens", u"7777777777777777777"_s},
-        {"20 digits, widest groups", u"88888888888888888888"_s},
         {"27 digits, one word per group", u"100000000000000000000000000"_s},
     };
+    // At the 7-point floor the widest words of 19 digits and more may no
+    // longer fit whole in a box's room.
     const std::pair<const char*, QString> maybeCut[] = {
+        {"widest 64-bit groups", u"8888888888888888888"_s},
+        {"20 digits, widest groups", u"88888888888888888888"_s},
         {"21 digits", u"888888888888888888888"_s},
         {"27 sevens", u"777777777777777777777777777"_s},
         {"27 widest groups", u"888888888888888888888888888"_s},
@@ -101,7 +102,8 @@ class WordsFitTest : public QObject {
     QCOMPARE(label->accessibleName(), words);
     QCOMPARE(f.Box(field)->accessibleDescription(), words);
 
-    QVERIFY2(label->font().pointSizeF() >= vamcalc::kWordsFloorPoints,
+    // Below 7 points the dots of پ and ش run together.
+    QVERIFY2(label->font().pointSizeF() >= 7.0,
              qPrintable(QString::number(label->font().pointSizeF())));
     const QSize needed = LaidOut(label, text);
     QVERIFY2(
