@@ -2,6 +2,7 @@
 
 #include <QToolTip>
 #include <QWidget>
+#include <algorithm>
 
 namespace vamcalc {
 
@@ -40,7 +41,17 @@ void BoxBalloon::Show(QWidget* box, const QString& text) {
     balloon = new BoxBalloon(window);
   }
   balloon->setText(text);
-  balloon->adjustSize();
+  // As wide as its longest line, up to the bound, and as high as the lines
+  // then need; a word-wrapped label left to itself picks a narrow column.
+  int widest = 0;
+  for (const QString& line : text.split(u'\n')) {
+    widest = std::max(widest, balloon->fontMetrics().horizontalAdvance(line));
+  }
+  const QMargins frame = balloon->contentsMargins();
+  const int width =
+      std::min(kMaximumWidth, widest + 2 * balloon->margin() + frame.left() +
+                                  frame.right() + 1);
+  balloon->resize(width, balloon->heightForWidth(width));
   // Right-aligned with the box, as the Persian it holds reads.
   const QPoint corner = box->mapToGlobal(
       QPoint(box->width() - balloon->width(), box->height() + kGap));
