@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
+#include <string_view>
 #include <utility>
 
+#include "app/box_balloon.h"
 #include "app/qt_text.h"
 #include "text/pasted_text.h"
 
@@ -17,6 +19,38 @@ bool IsPlainEnter(const QKeyEvent& key) {
   const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
   return enter && (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
                                       Qt::AltModifier)) == 0;
+}
+
+// The balloon's words for a dropped key.
+constexpr std::u16string_view kDigitsOnly =
+    u"در این خانه فقط رقم نوشته می‌شود.";
+constexpr std::u16string_view kHowToGiveFraction =
+    u"درصد با اعشار را جای دیگری با جداکنندهٔ اعشارِ تنظیمات منطقه‌ای "
+    u"سیستم، %1، بنویسید و در این خانه بچسبانید.";
+
+// Said when a box took only the start of a text, %1 being its bound.
+constexpr std::u16string_view kCutShort =
+    u"این خانه بیش از %1 نویسه نمی‌گیرد؛ باقی متن کنار گذاشته شد.";
+
+// `separator` as the balloon names it: the character, and its Persian name
+// where it is a common one.
+QString SeparatorName(char16_t separator) {
+  QString name = QStringLiteral("«%1»").arg(QChar(separator));
+  switch (separator) {
+    case u'.':
+      return name + QStringLiteral(" (نقطه)");
+    case u',':
+      return name + QStringLiteral(" (ویرگول)");
+    case u'\u066B':
+      return name + QStringLiteral(" (ممیز)");
+    default:
+      return name;
+  }
+}
+
+// A key that only changes how the next one types, such as Shift.
+bool IsModifierKey(const QKeyEvent& key) {
+  return key.key() >= Qt::Key_Shift && key.key() <= Qt::Key_ScrollLock;
 }
 
 // Keys that would put characters into the box. With Ctrl or Meta held a key
@@ -51,23 +85,22 @@ BoxKeyFilter::BoxKeyFilter(std::function<void()> defaultAction, QObject* parent)
       defaultAction_(std::move(defaultAction)),
       pasteCleaner_(this) {}
 
-void BoxKeyFilter::Watch(QLineEdit* box) {
+void BoxKeyFilter::Watch(QLineEdit* box, bool takesFractions) {
   box->installEventFilter(this);
   box->setValidator(&pasteCleaner_);
+  if (takesFractions) {
+    fractionBoxes_.insert(box);
+  }
+  // A box rejects input only past its length bound: a paste was cut short.
+  connect(box, &QLineEdit::inputRejected, box, [box] {
+    BoxBalloon::Show(box,
+                     FromU16(kCutShort).arg(
+                         QLocale(QLocale::Persian).toString(box->maxLength())));
+  });
 }
 
-PasteCleaner::PasteCleaner(QObject* parent) : QValidator(parent) {}
-
-QValidator::State PasteCleaner::validate(QString& text, int& cursor) const {
-  // Whatever is dropped before the cursor moves it back by as much.
-  const char16_t separator = DecimalSeparator(QLocale::system());
-  const qsizetype before = text.left(cursor).size();
-  const QString cleanBefore =
-      FromU16(CleanPastedText(ToU16(text.left(cursor)), separator));
-  text = cleanBefore +
-         FromU16(CleanPastedText(ToU16(text.mid(cursor)), separator));
-  cursor -= static_cast<int>(before - cleanBefore.size());
-  return Acceptable;
+void BoxKeyFilter::SetDecimalSeparator(char16_t separator) {
+  decimalSeparator_ = separator;
 }
 
 bool BoxKeyFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -83,14 +116,21 @@ bool BoxKeyFilter::KeyPress(QLineEdit* box, const QKeyEvent& key) {
     defaultAction_();
     return true;
   }
-  if (box->isReadOnly() || !TypesCharacters(key)) {
+  if (box->isReadOnly() || IsModifierKey(key)) {
     return false;
   }
-  const QString digits = AsciiDigits(key.text());
-  if (digits.isEmpty()) {
+  const bool types = TypesCharacters(key);
+  const QString digits = types ? AsciiDigits(key.text()) : QString();
+  if (types && digits.isEmpty()) {
+    Dropped(box);
     return true;
   }
-  if (digits == key.text()) {
+  // Any other key is taken by the box, and ends a burst of dropped ones.
+  if (explained_) {
+    explained_ = false;
+    BoxBalloon::Hide(box);
+  }
+  if (!types || digits == key.text()) {
     return false;
   }
   // Typed again as ASCII, so the box treats it like any other keystroke.
@@ -98,6 +138,25 @@ bool BoxKeyFilter::KeyPress(QLineEdit* box, const QKeyEvent& key) {
                   key.isAutoRepeat(), key.count());
   QCoreApplication::sendEvent(box, &ascii);
   return true;
+}
+
+void BoxKeyFilter::Dropped(QLineEdit* box) {
+  // Keys held down or typed on in spite of the balloon are one burst, told
+  // once; after the balloon's time a dropped key is told anew.
+  const bool sameBurst =
+      explained_ && lastDropped_.isValid() &&
+      lastDropped_.elapsed() < BoxBalloon::kShownMilliseconds;
+  lastDropped_.start();
+  if (sameBurst) {
+    return;
+  }
+  explained_ = true;
+  QString text = FromU16(kDigitsOnly);
+  if (fractionBoxes_.contains(box)) {
+    text += u'\n' +
+            FromU16(kHowToGiveFraction).arg(SeparatorName(decimalSeparator_));
+  }
+  BoxBalloon::Show(box, text);
 }
 
 }  // namespace vamcalc

@@ -1,7 +1,9 @@
 #include "app/mainform.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 #include <QShowEvent>
+#include <cstddef>
 #include <variant>
 
 #include "app/box_keys.h"
@@ -27,6 +29,15 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint |
                                          Qt::WindowCloseButtonHint;
 
+// Space kept clear between the words and the control under them.
+constexpr int kWordsGap = 1;
+
+// What a box holds at most: far above any text the program can read (the
+// largest number of the extended range has 4933 digits, and fits with
+// spaces around it), while a megabyte pasted by mistake is cut at once
+// instead of being laid out again at every blink of the cursor.
+constexpr int kBoxLength = 6000;
+
 }  // namespace
 
 TForm1::TForm1(Reports& reports, QWidget* parent)
@@ -35,57 +46,63 @@ TForm1::TForm1(Reports& reports, QWidget* parent)
       reports_(reports),
       decimalSeparator_(DecimalSeparator(QLocale::system())) {
   ui_->setupUi(this);
+  fields_ = {{
+      {ui_->Edit1, ui_->Label6, ui_->Label1, &TForm1::Edit1Change},
+      {ui_->Edit2, ui_->Label7, ui_->Label2, &TForm1::Edit2Change},
+      {ui_->Edit3, ui_->Label8, ui_->Label3, &TForm1::Edit3Change},
+      {ui_->Edit4, ui_->Label9, ui_->Label4, &TForm1::Edit4Change},
+      {ui_->Edit5, ui_->Label10, ui_->Label5, &TForm1::Edit5Change},
+  }};
   setFixedSize(size());
   setFont(WindowFont());
-  FitLabelsToFont();
-  setWindowIcon(ProgramIcon());
+  // The application's icon where the program gave it one: looking the icon
+  // up in the desktop's theme and reading its seven sizes is the largest
+  // part of the start, and is done once. A window built alone reads it.
+  const QIcon shared = QGuiApplication::windowIcon();
+  setWindowIcon(shared.isNull() ? ProgramIcon() : shared);
   ui_->BitBtn1->setIcon(CheckMarkIcon());
   ShowFocusFrame(ui_->BitBtn1);
   ShowFocusFrame(ui_->Edit4);
   ShowFocusFrame(ui_->Edit5);
-  WatchKeys();
-  // Connected only now, so that building the form raised no change event.
-  ConnectEvents();
+  PrepareFields();
+  connect(ui_->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::FitLabelsToFont() {
-  // The form's sizes are Tahoma's; a fallback font may need more room, and
-  // clipping would cut off the dots that tell Persian letters apart.
-  for (QLabel* caption :
-       {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5}) {
-    caption->adjustSize();
+void TForm1::PrepareFields() {
+  keys_ = new BoxKeyFilter([this] { BitBtn1Click(); }, this);
+  keys_->SetDecimalSeparator(decimalSeparator_);
+  for (std::size_t n = 0; n < fields_.size(); ++n) {
+    const FieldControls& field = fields_[n];
+    // The form's sizes are Tahoma's; a fallback font may need more room, and
+    // clipping would cut off the dots that tell Persian letters apart.
+    field.caption->adjustSize();
+    // The words may take the room down to the next box, the last ones down
+    // to the button.
+    const QWidget* below = ui_->BitBtn1;
+    if (n + 1 < fields_.size()) {
+      below = fields_[n + 1].box;
+    }
+    field.words->SetRoom(below->y() - kWordsGap - field.words->y());
+    field.words->ServeBox(field.box);
+    field.box->setMaxLength(kBoxLength);
+    keys_->Watch(field.box, field.box == Controls(Field::Rate).box);
+    // Connected only now, so that building the form raised no change event.
+    connect(field.box, &QLineEdit::textChanged, this, field.changed);
   }
-  PrepareWordsLabel(ui_->Edit1, ui_->Label6);
-  PrepareWordsLabel(ui_->Edit2, ui_->Label7);
-  PrepareWordsLabel(ui_->Edit3, ui_->Label8);
-  PrepareWordsLabel(ui_->Edit4, ui_->Label9);
-  PrepareWordsLabel(ui_->Edit5, ui_->Label10);
 }
 
-void TForm1::WatchKeys() {
-  auto* keys = new BoxKeyFilter([this] { BitBtn1Click(); }, this);
-  for (QLineEdit* box :
-       {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5}) {
-    keys->Watch(box);
-  }
-}
-
-void TForm1::ConnectEvents() {
-  connect(ui_->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-  connect(ui_->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-  connect(ui_->Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
-  connect(ui_->Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
-  connect(ui_->Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
-  connect(ui_->Edit5, &QLineEdit::textChanged, this, &TForm1::Edit5Change);
+const TForm1::FieldControls& TForm1::Controls(Field field) const {
+  return fields_[static_cast<std::size_t>(field)];
 }
 
 void TForm1::BitBtn1Click() {
   RunReported(reports_, [this] {
     const LoanOutcome outcome =
-        CalculateLoan({ToU16(ui_->Edit1->text()), ToU16(ui_->Edit2->text()),
-                       ToU16(ui_->Edit3->text())},
+        CalculateLoan({ToU16(Controls(Field::Amount).box->text()),
+                       ToU16(Controls(Field::Count).box->text()),
+                       ToU16(Controls(Field::Rate).box->text())},
                       decimalSeparator_);
     if (const auto* rejection = std::get_if<LoanRejection>(&outcome)) {
       reports_.ShowValidation(this,
@@ -94,22 +111,33 @@ void TForm1::BitBtn1Click() {
     }
     const auto& results = std::get<LoanResults>(outcome);
     // Each write spells its box at once; an error there is reported by the
-    // change handler itself, so Edit5 is written all the same.
-    ui_->Edit4->setText(FromU16(WholeNumberText(results.totalInterest)));
-    ui_->Edit5->setText(FromU16(WholeNumberText(results.instalment)));
+    // change handler itself, so the instalment is written all the same.
+    Controls(Field::Interest)
+        .box->setText(FromU16(WholeNumberText(results.totalInterest)));
+    Controls(Field::Instalment)
+        .box->setText(FromU16(WholeNumberText(results.instalment)));
   });
 }
 
-void TForm1::Edit1Change() { LiveSpell(ui_->Edit1, ui_->Label6); }
-void TForm1::Edit2Change() { LiveSpell(ui_->Edit2, ui_->Label7); }
-void TForm1::Edit3Change() { LiveSpell(ui_->Edit3, ui_->Label8); }
-void TForm1::Edit4Change() { LiveSpell(ui_->Edit4, ui_->Label9); }
-void TForm1::Edit5Change() { LiveSpell(ui_->Edit5, ui_->Label10); }
+void TForm1::Edit1Change() { LiveSpell(Field::Amount); }
+void TForm1::Edit2Change() { LiveSpell(Field::Count); }
+void TForm1::Edit3Change() { LiveSpell(Field::Rate); }
+void TForm1::Edit4Change() { LiveSpell(Field::Interest); }
+void TForm1::Edit5Change() { LiveSpell(Field::Instalment); }
 
-void TForm1::LiveSpell(QLineEdit* box, QLabel* label) {
-  RunReported(reports_, [this, box, label] {
-    const auto words = BoxWords(ToU16(box->text()), decimalSeparator_);
-    ShowWords(box, label, words ? FromU16(*words) : QString());
+void TForm1::LiveSpell(Field field) {
+  const FieldControls& controls = Controls(field);
+  RunReported(reports_, [this, &controls] {
+    try {
+      const auto words =
+          BoxWords(ToU16(controls.box->text()), decimalSeparator_);
+      controls.words->ShowWords(words ? FromU16(*words) : QString());
+    } catch (...) {
+      // Marked before the report is shown, so the window behind it no
+      // longer offers the old words as the new number's.
+      controls.words->MarkStale();
+      throw;
+    }
   });
 }
 
@@ -125,6 +153,9 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
     decimalSeparator_ = DecimalSeparator(QLocale::system());
+    if (keys_ != nullptr) {
+      keys_->SetDecimalSeparator(decimalSeparator_);
+    }
   }
   QWidget::changeEvent(event);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "app/reports.h"
@@ -11,6 +12,9 @@ class QLabel;
 class QLineEdit;
 
 namespace vamcalc {
+
+class BoxKeyFilter;
+class WordsLabel;
 
 namespace Ui {
 class TForm1;
@@ -22,26 +26,14 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
+  // The window's five numbers, top to bottom: three inputs, two results.
+  enum class Field { Amount, Count, Rate, Interest, Instalment };
+  Q_ENUM(Field)
+
   // Builds the window from its form, hidden; no change event fires
   // meanwhile. Reports go to `reports`.
   explicit TForm1(Reports& reports = MessageBoxes(), QWidget* parent = nullptr);
   ~TForm1() override;
-
-  // The Calculate command: a rejected input goes to the validation dialog,
-  // results into Edit4 and then Edit5. A calculation error is reported and
-  // leaves both result boxes as they were.
-  void BitBtn1Click();
-
-  // Change handlers: each spells its box into the label under it.
-  void Edit1Change();
-  void Edit2Change();
-  void Edit3Change();
-  void Edit4Change();
-  void Edit5Change();
-
-  // Writes the number in `box` in words into `label`, or clears `label` when
-  // `box` holds no number. An error is reported and `label` keeps its text.
-  void LiveSpell(QLineEdit* box, QLabel* label);
 
  protected:
   // Centres the window on the whole virtual desktop when first shown, but
@@ -51,14 +43,41 @@ class TForm1 : public QWidget {
   // Reads the decimal separator again when the system's locale changes.
   void changeEvent(QEvent* event) override;
 
+ private slots:
+  // The Calculate command: a rejected input goes to the validation dialog,
+  // results into the interest box and then the instalment box. A
+  // calculation error is reported and leaves both result boxes as they were.
+  void BitBtn1Click();
+
+  // Change handlers, one per box, each spelling its box into its words.
+  void Edit1Change();
+  void Edit2Change();
+  void Edit3Change();
+  void Edit4Change();
+  void Edit5Change();
+
  private:
-  void FitLabelsToFont();
-  void WatchKeys();
-  void ConnectEvents();
+  // One number of the window: the box that holds it, the words under it,
+  // the caption beside it and the handler of its changes.
+  struct FieldControls {
+    QLineEdit* box;
+    WordsLabel* words;
+    QLabel* caption;
+    void (TForm1::*changed)();
+  };
+
+  void PrepareFields();
+  // Writes the number in `field`'s box in words under it, or clears them
+  // when the box holds no number. An error is reported and the words keep
+  // their text, marked as the previous number's.
+  void LiveSpell(Field field);
+  const FieldControls& Controls(Field field) const;
 
   std::unique_ptr<Ui::TForm1> ui_;
   Reports& reports_;
   char16_t decimalSeparator_;
+  std::array<FieldControls, 5> fields_;
+  BoxKeyFilter* keys_ = nullptr;
 };
 
 }  // namespace vamcalc

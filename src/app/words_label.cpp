@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextLayout>
@@ -14,6 +13,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/box_balloon.h"
 #include "app/qt_text.h"
 
 namespace vamcalc {
@@ -21,54 +21,139 @@ namespace vamcalc {
 namespace {
 
 // From the window's own size down to the floor, half a point at a time.
-constexpr std::array<double, 5> kWordsPoints = {8, 7.5, 7, 6.5,
-                                                kWordsFloorPoints};
+constexpr std::array<double, 3> kWordsPoints = {8, 7.5, kWordsFloorPoints};
 
 constexpr Qt::Alignment kWordsAlignment = Qt::AlignHCenter | Qt::AlignTop;
+
+// The green of the words, dark enough to be read at their smallest size on
+// the light grey of the window (a contrast of 4.9:1 on #EFEFEF, 5.0:1 on
+// #F0F0F0); and the grey of words that belong to the previous number.
+constexpr QColor kWordsGreen(0, 120, 0);
+constexpr QColor kStaleGrey(0x6B, 0x6B, 0x6B);
+
+// Said by stale words, and at the box when they are not copied.
+constexpr std::u16string_view kStaleTip =
+    u"این حروفِ عدد قبلی است؛ عدد کنونی این خانه به حروف نوشته نشد.";
+constexpr std::u16string_view kStaleCopyTip =
+    u"حروف زیر این خانه مال عدد قبلی است؛ چیزی کپی نشد.";
 
 // The copy of a box's words, in its menu and as a key in the box.
 constexpr std::u16string_view kCopyWordsText = u"کپی عدد به حروف";
 constexpr QKeyCombination kCopyWordsKey = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
 
-// Space kept clear between the words and the control under them.
-constexpr int kGap = 1;
-
-// The top of the nearest control below `label` that stands in its columns,
-// or the bottom of the window.
-int RoomBottom(const QLabel* label) {
-  const QWidget* window = label->parentWidget();
-  int bottom = window->height();
-  const QRect own = label->geometry();
-  for (const QObject* child : window->children()) {
-    const auto* other = qobject_cast<const QWidget*>(child);
-    if (other == nullptr || other == label || other->isWindow()) {
-      continue;
-    }
-    const QRect place = other->geometry();
-    if (place.top() > own.top() && place.left() <= own.right() &&
-        place.right() >= own.left()) {
-      bottom = std::min(bottom, place.top());
+// `text` without its mnemonic marks; a doubled "&", which stands for the
+// character itself, stays.
+QString WithoutMnemonic(const QString& text) {
+  QString plain;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text.at(i) != u'&' || i + 1 == text.size()) {
+      plain += text.at(i);
+    } else if (text.at(i + 1) == u'&') {
+      plain += u"&&";
+      ++i;
     }
   }
-  return bottom - kGap;
+  return plain;
 }
 
-QFont WordsFont(const QLabel* label, double points) {
-  QFont font = label->parentWidget()->font();
-  font.setPointSizeF(points);
-  return font;
+// Pops `menu` up at `place`, reading right to left like the words it
+// serves (the application itself keeps the direction the form is laid out
+// in). Qt's Persian item texts mark a mnemonic inside a word, and its
+// underline would cut joined letters apart («ک|پی»), so the marks go; the
+// keys shown beside the items still work.
+void PopUp(QMenu* menu, const QPoint& place) {
+  menu->setLayoutDirection(Qt::RightToLeft);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (QAction* action : menu->actions()) {
+    action->setText(WithoutMnemonic(action->text()));
+  }
+  menu->popup(place);
 }
 
-bool Fits(const QLabel* label) {
-  return label->heightForWidth(label->width()) <= label->height();
+}  // namespace
+
+WordsLabel::WordsLabel(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setWordWrap(true);
+  setAlignment(kWordsAlignment);
+  // A click on the words lets Ctrl+C and Ctrl+Insert copy them; Tab still
+  // goes from box to box only.
+  setFocusPolicy(Qt::ClickFocus);
+  SetLook(false);
 }
 
-// `words` cut at the end of the last line `label` has room for, with an
-// ellipsis there, in the label's font.
-QString Elided(const QLabel* label, const QString& words) {
-  const QFontMetrics metrics(label->font());
-  const int lines = std::max(1, label->height() / metrics.lineSpacing());
-  QTextLayout layout(words, label->font());
+void WordsLabel::SetLook(bool stale) {
+  const QColor colour = stale ? kStaleGrey : kWordsGreen;
+  QPalette look = palette();
+  look.setColor(QPalette::Active, QPalette::WindowText, colour);
+  look.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+  setPalette(look);
+  QFont struck = font();
+  struck.setStrikeOut(stale);
+  setFont(struck);
+}
+
+void WordsLabel::ServeBox(QLineEdit* box) {
+  box_ = box;
+  auto* copy = new QAction(FromU16(kCopyWordsText), box);
+  copy->setShortcut(kCopyWordsKey);
+  copy->setShortcutContext(Qt::WidgetShortcut);
+  box->addAction(copy);
+  connect(copy, &QAction::triggered, this, &WordsLabel::CopyBoxWords);
+  box->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(box, &QWidget::customContextMenuRequested, this,
+          &WordsLabel::ShowBoxMenu);
+}
+
+void WordsLabel::SetRoom(int height) { resize(width(), height); }
+
+void WordsLabel::ShowWords(const QString& words) {
+  words_ = words;
+  stale_ = false;
+  SetLook(false);
+  setAccessibleName(words);
+  // Tells a screen reader of the change too.
+  if (box_ != nullptr) {
+    box_->setAccessibleDescription(words);
+  }
+  setToolTip(QString());
+  for (const double points : kWordsPoints) {
+    QFont font = parentWidget()->font();
+    font.setPointSizeF(points);
+    setFont(font);
+    setText(words);
+    if (Fits()) {
+      return;
+    }
+  }
+  setText(Elided(words));
+  setToolTip(words);
+}
+
+void WordsLabel::MarkStale() {
+  if (words_.isEmpty()) {
+    return;
+  }
+  stale_ = true;
+  SetLook(true);
+  // Words cut short still show whole in the tooltip, under the warning.
+  QString tip = FromU16(kStaleTip);
+  if (text() != words_) {
+    tip += u'\n' + words_;
+  }
+  setToolTip(tip);
+  // A screen reader no longer hears them as the box's words.
+  if (box_ != nullptr) {
+    box_->setAccessibleDescription(QString());
+  }
+}
+
+bool WordsLabel::Fits() const { return heightForWidth(width()) <= height(); }
+
+QString WordsLabel::Elided(const QString& words) const {
+  const QFontMetrics metrics(font());
+  const int lines = std::max(1, height() / metrics.lineSpacing());
+  QTextLayout layout(words, font());
   QTextOption option(kWordsAlignment);
   option.setWrapMode(QTextOption::WordWrap);
   option.setTextDirection(Qt::RightToLeft);
@@ -81,13 +166,13 @@ QString Elided(const QLabel* label, const QString& words) {
     if (!line.isValid()) {
       break;
     }
-    line.setLineWidth(label->width());
+    line.setLineWidth(width());
     shown += words.mid(rest, line.textLength()).trimmed() + u'\n';
     rest = line.textStart() + line.textLength();
   }
   layout.endLayout();
   const QString last = words.mid(rest).trimmed();
-  QString kept = metrics.elidedText(last, Qt::ElideRight, label->width());
+  QString kept = metrics.elidedText(last, Qt::ElideRight, width());
   if (kept != last) {
     kept.chop(1);
     // Qt may join the last letter to the ellipsis with a zero-width joiner.
@@ -101,130 +186,65 @@ QString Elided(const QLabel* label, const QString& words) {
   return shown + kept;
 }
 
-void CopyWords(const QLabel* label) {
-  if (!WholeWords(label).isEmpty()) {
-    QGuiApplication::clipboard()->setText(WholeWords(label));
+void WordsLabel::CopyBoxWords() {
+  if (stale_) {
+    // Said where the user is looking, since the clipboard stays as it was.
+    BoxBalloon::Show(box_, FromU16(kStaleCopyTip));
+  } else if (!words_.isEmpty()) {
+    QGuiApplication::clipboard()->setText(words_);
   }
 }
 
-// What a copy from `label` takes: the selected words, or all of them where
-// the label shows them cut short.
-void CopySelection(const QLabel* label) {
-  if (label->text() != WholeWords(label)) {
-    CopyWords(label);
-  } else if (label->hasSelectedText()) {
-    QGuiApplication::clipboard()->setText(label->selectedText());
+void WordsLabel::CopySelection() {
+  if (stale_) {
+    return;
+  }
+  // Words cut short are copied whole, whatever part of them is selected.
+  if (text() != words_) {
+    QGuiApplication::clipboard()->setText(words_);
+  } else if (hasSelectedText()) {
+    QGuiApplication::clipboard()->setText(selectedText());
   }
 }
 
-// A menu that reads right to left like the words it serves; the
-// application itself keeps the direction the form is laid out in.
-QMenu* WordsMenu(QMenu* menu) {
-  menu->setLayoutDirection(Qt::RightToLeft);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  return menu;
+void WordsLabel::SelectAllWords() {
+  setFocus(Qt::PopupFocusReason);
+  setSelection(0, static_cast<int>(text().size()));
 }
 
-// The word label's copy by key and its right-click menu, Copy and Select
-// All in Qt's own words.
-class WordsLabelEvents : public QObject {
- public:
-  explicit WordsLabelEvents(QLabel* label) : QObject(label), label_(label) {
-    label->installEventFilter(this);
+void WordsLabel::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    CopySelection();
+    return;
   }
+  QLabel::keyPressEvent(event);
+}
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != label_) {
-      return false;
-    }
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-      CopySelection(label_);
-      return true;
-    }
-    if (event->type() == QEvent::ContextMenu) {
-      ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
-      return true;
-    }
-    return false;
-  }
-
- private:
-  void ShowMenu(const QPoint& place) {
-    QMenu* menu = WordsMenu(new QMenu(label_));
-    QAction* copy = menu->addAction(
-        QCoreApplication::translate("QWidgetTextControl", "&Copy"), label_,
-        [this] { CopySelection(label_); });
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setEnabled(label_->hasSelectedText() ||
-                     label_->text() != WholeWords(label_));
-    menu->addSeparator();
-    QAction* all = menu->addAction(
-        QCoreApplication::translate("QWidgetTextControl", "Select All"), label_,
-        [this] {
-          label_->setFocus(Qt::PopupFocusReason);
-          label_->setSelection(0, static_cast<int>(label_->text().size()));
-        });
-    all->setShortcut(QKeySequence::SelectAll);
-    all->setEnabled(!label_->text().isEmpty());
-    menu->popup(place);
-  }
-
-  QLabel* label_;
-};
-
-// Qt's own menu of `box`, and below it the copy of the words in `label`.
-void ShowBoxMenu(QLineEdit* box, QLabel* label, const QPoint& place) {
-  QMenu* menu = WordsMenu(box->createStandardContextMenu());
+void WordsLabel::contextMenuEvent(QContextMenuEvent* event) {
+  auto* menu = new QMenu(this);
+  QAction* copy = menu->addAction(
+      QCoreApplication::translate("QWidgetTextControl", "&Copy"), this,
+      &WordsLabel::CopySelection);
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setEnabled(!stale_ && (hasSelectedText() || text() != words_));
   menu->addSeparator();
-  QAction* copy = menu->addAction(FromU16(kCopyWordsText), label,
-                                  [label] { CopyWords(label); });
+  QAction* all = menu->addAction(
+      QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
+      &WordsLabel::SelectAllWords);
+  all->setShortcut(QKeySequence::SelectAll);
+  all->setEnabled(!text().isEmpty());
+  PopUp(menu, event->globalPos());
+}
+
+void WordsLabel::ShowBoxMenu(const QPoint& place) {
+  // Qt's own menu of the box, and below it the copy of its words.
+  QMenu* menu = box_->createStandardContextMenu();
+  menu->addSeparator();
+  QAction* copy =
+      menu->addAction(FromU16(kCopyWordsText), this, &WordsLabel::CopyBoxWords);
   copy->setShortcut(kCopyWordsKey);
-  copy->setEnabled(!WholeWords(label).isEmpty());
-  menu->popup(place);
+  copy->setEnabled(!words_.isEmpty());
+  PopUp(menu, box_->mapToGlobal(place));
 }
-
-}  // namespace
-
-void PrepareWordsLabel(QLineEdit* box, QLabel* label) {
-  label->setWordWrap(true);
-  label->setAlignment(kWordsAlignment);
-  label->resize(label->width(), RoomBottom(label) - label->y());
-  // A click on the words lets Ctrl+C and Ctrl+Insert copy them; Tab still
-  // goes from box to box only.
-  label->setFocusPolicy(Qt::ClickFocus);
-  new WordsLabelEvents(label);
-
-  auto* copy = new QAction(FromU16(kCopyWordsText), box);
-  copy->setShortcut(kCopyWordsKey);
-  copy->setShortcutContext(Qt::WidgetShortcut);
-  box->addAction(copy);
-  QObject::connect(copy, &QAction::triggered, label,
-                   [label] { CopyWords(label); });
-  box->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(box, &QWidget::customContextMenuRequested, box,
-                   [box, label](const QPoint& place) {
-                     ShowBoxMenu(box, label, box->mapToGlobal(place));
-                   });
-}
-
-void ShowWords(QLineEdit* box, QLabel* label, const QString& words) {
-  label->setAccessibleName(words);
-  // Tells a screen reader of the change too.
-  box->setAccessibleDescription(words);
-  label->setToolTip(QString());
-  for (const double points : kWordsPoints) {
-    label->setFont(WordsFont(label, points));
-    label->setText(words);
-    if (Fits(label)) {
-      return;
-    }
-  }
-  label->setText(Elided(label, words));
-  label->setToolTip(words);
-}
-
-QString WholeWords(const QLabel* label) { return label->accessibleName(); }
 
 }  // namespace vamcalc

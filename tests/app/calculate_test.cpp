@@ -28,16 +28,17 @@ class CalculateTest : public QObject {
   void workedExampleByEnter() {
     FormFixture f;
     QString label9WhenEdit5Changed;
-    connect(f.Box(5), &QLineEdit::textChanged, this,
-            [&] { label9WhenEdit5Changed = f.Words(4)->text(); });
-    f.Type(1, u"1000000"_s);
-    f.Type(2, u"12"_s);
-    f.Type(3, u"18"_s);
-    QTest::keyClick(f.Box(3), Qt::Key_Return);
-    QCOMPARE(f.Box(4)->text(), u"105000"_s);
-    QCOMPARE(f.Box(5)->text(), u"92083"_s);
-    QCOMPARE(f.Words(4)->text(), u"صد و پنج هزار "_s);
-    QCOMPARE(f.Words(5)->text(), u"نود و دو هزار و هشتاد و سه"_s);
+    connect(f.Box(Field::Instalment), &QLineEdit::textChanged, this,
+            [&] { label9WhenEdit5Changed = f.Words(Field::Interest)->text(); });
+    f.Type(Field::Amount, u"1000000"_s);
+    f.Type(Field::Count, u"12"_s);
+    f.Type(Field::Rate, u"18"_s);
+    QTest::keyClick(f.Box(Field::Rate), Qt::Key_Return);
+    QCOMPARE(f.Box(Field::Interest)->text(), u"105000"_s);
+    QCOMPARE(f.Box(Field::Instalment)->text(), u"92083"_s);
+    QCOMPARE(f.Words(Field::Interest)->text(), u"صد و پنج هزار "_s);
+    QCOMPARE(f.Words(Field::Instalment)->text(),
+             u"نود و دو هزار و هشتاد و سه"_s);
     QCOMPARE(label9WhenEdit5Changed, u"صد و پنج هزار "_s);
     QVERIFY(f.reports.errors.isEmpty());
     QVERIFY(f.reports.validations.isEmpty());
@@ -83,8 +84,10 @@ class CalculateTest : public QObject {
     f.Fill(u"1000000"_s, u"12"_s, u"18"_s);
     QTest::keyClick(f.form.findChild<QWidget*>(target), Qt::Key(key),
                     Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(f.Box(4)->text(), calculates ? u"105000"_s : QString());
-    QCOMPARE(f.Box(5)->text(), calculates ? u"92083"_s : QString());
+    QCOMPARE(f.Box(Field::Interest)->text(),
+             calculates ? u"105000"_s : QString());
+    QCOMPARE(f.Box(Field::Instalment)->text(),
+             calculates ? u"92083"_s : QString());
     QVERIFY(f.form.isVisible());
     QVERIFY(f.reports.validations.isEmpty());
   }
@@ -121,9 +124,9 @@ class CalculateTest : public QObject {
              QStringList{QString::fromStdU16String(
                  std::u16string(vamcalc::RejectionMessage(field)))});
     QCOMPARE(f.reports.validationWindow, &f.form);
-    QCOMPARE(f.Box(4)->text(), u"105000"_s);
-    QCOMPARE(f.Box(5)->text(), u"92083"_s);
-    QCOMPARE(f.Words(4)->text(), u"صد و پنج هزار "_s);
+    QCOMPARE(f.Box(Field::Interest)->text(), u"105000"_s);
+    QCOMPARE(f.Box(Field::Instalment)->text(), u"92083"_s);
+    QCOMPARE(f.Words(Field::Interest)->text(), u"صد و پنج هزار "_s);
   }
 
   void amountMessageOnEmptyBoxes() {
@@ -152,20 +155,21 @@ class CalculateTest : public QObject {
     f.Fill(amount, u"0"_s, u"18"_s);
     f.Button()->click();
     QCOMPARE(f.reports.errors, QStringList{message});
-    QCOMPARE(f.Box(4)->text(), u"105000"_s);
-    QCOMPARE(f.Box(5)->text(), u"92083"_s);
-    QCOMPARE(f.Words(5)->text(), u"نود و دو هزار و هشتاد و سه"_s);
+    QCOMPARE(f.Box(Field::Interest)->text(), u"105000"_s);
+    QCOMPARE(f.Box(Field::Instalment)->text(), u"92083"_s);
+    QCOMPARE(f.Words(Field::Instalment)->text(),
+             u"نود و دو هزار و هشتاد و سه"_s);
   }
 
   void sameResultsRaiseNoChangeEvent() {
     FormFixture f;
     CalculateWorkedExample(f);
-    QSignalSpy edit4Changes(f.Box(4), &QLineEdit::textChanged);
-    QSignalSpy edit5Changes(f.Box(5), &QLineEdit::textChanged);
+    QSignalSpy edit4Changes(f.Box(Field::Interest), &QLineEdit::textChanged);
+    QSignalSpy edit5Changes(f.Box(Field::Instalment), &QLineEdit::textChanged);
     f.Button()->click();
     QCOMPARE(edit4Changes.count(), 0);
     QCOMPARE(edit5Changes.count(), 0);
-    QCOMPARE(f.Box(5)->text(), u"92083"_s);
+    QCOMPARE(f.Box(Field::Instalment)->text(), u"92083"_s);
   }
 
   // A negative total interest cannot be spelled: reported while Edit4 is
@@ -176,15 +180,17 @@ class CalculateTest : public QObject {
     f.Fill(u"1000"_s, u"12"_s, u"-12"_s);
     f.reports.errors.clear();
     QString edit5WhenReported;
-    f.reports.onReport = [&] { edit5WhenReported = f.Box(5)->text(); };
+    f.reports.onReport = [&] {
+      edit5WhenReported = f.Box(Field::Instalment)->text();
+    };
     f.Button()->click();
     QCOMPARE(f.reports.errors,
              QStringList{u"''-'' is not a valid integer value"_s});
     QCOMPARE(edit5WhenReported, u"92083"_s);
-    QCOMPARE(f.Box(4)->text(), u"-70"_s);
-    QCOMPARE(f.Words(4)->text(), u"صد و پنج هزار "_s);
-    QCOMPARE(f.Box(5)->text(), u"77"_s);
-    QCOMPARE(f.Words(5)->text(), u"هفتاد و هفت"_s);
+    QCOMPARE(f.Box(Field::Interest)->text(), u"-70"_s);
+    QCOMPARE(f.Words(Field::Interest)->text(), u"صد و پنج هزار "_s);
+    QCOMPARE(f.Box(Field::Instalment)->text(), u"77"_s);
+    QCOMPARE(f.Words(Field::Instalment)->text(), u"هفتاد و هفت"_s);
   }
 };
 

@@ -1,8 +1,39 @@
 #include "form_fixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
+
+namespace {
+
+// What each field is called in the form, and in a test row.
+struct FieldNames {
+  const char* box;
+  const char* words;
+  const char* caption;
+  const char* row;
+  const char16_t* captionText;
+};
+
+constexpr FieldNames kNames[] = {
+    {"Edit1", "Label6", "Label1", "amount", u"مبلغ وام"},
+    {"Edit2", "Label7", "Label2", "count", u"تعداد اقساط"},
+    {"Edit3", "Label8", "Label3", "rate", u"درصد بهره بانکی"},
+    {"Edit4", "Label9", "Label4", "interest", u"جمع کل سود"},
+    {"Edit5", "Label10", "Label5", "instalment", u"مبلغ هر قسط"},
+};
+
+const FieldNames& Names(Field field) { return kNames[static_cast<int>(field)]; }
+
+}  // namespace
+
+const char* FieldName(Field field) { return Names(field).row; }
+
+QString Caption(Field field) {
+  return QString::fromUtf16(Names(field).captionText);
+}
 
 void RecordingReports::ShowError(const QString& message) {
   errors << message;
@@ -21,33 +52,54 @@ void RecordingReports::ShowValidation(QWidget* window, const QString& message) {
 
 FormFixture::FormFixture() : form(reports) { form.show(); }
 
-QLineEdit* FormFixture::Box(int n) const {
-  return form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n));
+QLineEdit* FormFixture::Box(Field field) const {
+  return form.findChild<QLineEdit*>(QLatin1String(Names(field).box));
 }
 
-QLabel* FormFixture::Words(int n) const {
-  return form.findChild<QLabel*>(QStringLiteral("Label%1").arg(n + 5));
+vamcalc::WordsLabel* FormFixture::Words(Field field) const {
+  return form.findChild<vamcalc::WordsLabel*>(
+      QLatin1String(Names(field).words));
+}
+
+QLabel* FormFixture::CaptionLabel(Field field) const {
+  return form.findChild<QLabel*>(QLatin1String(Names(field).caption));
 }
 
 QPushButton* FormFixture::Button() const {
   return form.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
 }
 
-void FormFixture::Type(int n, const QString& text) const {
-  TypeText(Box(n), text);
+void FormFixture::Type(Field field, const QString& text) const {
+  TypeText(Box(field), text);
 }
 
-void FormFixture::Paste(int n, const QString& text) const {
+void FormFixture::Paste(Field field, const QString& text) const {
   QGuiApplication::clipboard()->setText(text);
-  QTest::keyClick(Box(n), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(Box(n), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(Box(field), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Box(field), Qt::Key_V, Qt::ControlModifier);
 }
 
 void FormFixture::Fill(const QString& amount, const QString& count,
                        const QString& rate) const {
-  Box(1)->setText(amount);
-  Box(2)->setText(count);
-  Box(3)->setText(rate);
+  Box(Field::Amount)->setText(amount);
+  Box(Field::Count)->setText(count);
+  Box(Field::Rate)->setText(rate);
+}
+
+QMenu* ContextMenu(QWidget* widget, QPoint place,
+                   QContextMenuEvent::Reason reason) {
+  QContextMenuEvent event(reason, place, widget->mapToGlobal(place));
+  QApplication::sendEvent(widget, &event);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* MenuItem(const QMenu* menu, const QString& text) {
+  for (QAction* action : menu->actions()) {
+    if (action->text().section(u'\t', 0, 0) == text) {
+      return action;
+    }
+  }
+  return nullptr;
 }
 
 void TypeText(QWidget* widget, const QString& text) {

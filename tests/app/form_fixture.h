@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,12 +10,25 @@
 
 #include "app/mainform.h"
 #include "app/reports.h"
+#include "app/words_label.h"
 
-// The captions of the five boxes, in their order.
-inline const QString kCaptions[] = {
-    QStringLiteral("مبلغ وام"), QStringLiteral("تعداد اقساط"),
-    QStringLiteral("درصد بهره بانکی"), QStringLiteral("جمع کل سود"),
-    QStringLiteral("مبلغ هر قسط")};
+using Field = vamcalc::TForm1::Field;
+
+// The window's five numbers, top to bottom.
+inline constexpr Field kFields[] = {Field::Amount, Field::Count, Field::Rate,
+                                    Field::Interest, Field::Instalment};
+
+// The inputs the user types; the other two are the results.
+inline bool IsInput(Field field) {
+  return field == Field::Amount || field == Field::Count ||
+         field == Field::Rate;
+}
+
+// A short English name of `field` for a test row: "amount", "rate" ...
+const char* FieldName(Field field);
+
+// The caption of `field`'s box, as the window must show it.
+QString Caption(Field field);
 
 // Records the reports instead of showing them.
 class RecordingReports : public vamcalc::Reports {
@@ -34,23 +48,35 @@ class FormFixture {
  public:
   FormFixture();
 
-  // Edit1 ... Edit5.
-  QLineEdit* Box(int n) const;
-  // The word label under Edit`n`.
-  QLabel* Words(int n) const;
+  // The box that holds `field`.
+  QLineEdit* Box(Field field) const;
+  // The words under `field`'s box.
+  vamcalc::WordsLabel* Words(Field field) const;
+  // The caption label beside `field`'s box.
+  QLabel* CaptionLabel(Field field) const;
   QPushButton* Button() const;
 
-  // Types `text` into Edit`n` one key at a time.
-  void Type(int n, const QString& text) const;
-  // Replaces the whole text of Edit`n` with `text` through the clipboard.
-  void Paste(int n, const QString& text) const;
-  // Puts the three inputs into Edit1 ... Edit3.
+  // Types `text` into `field`'s box one key at a time.
+  void Type(Field field, const QString& text) const;
+  // Replaces the whole text of `field`'s box with `text` through the
+  // clipboard.
+  void Paste(Field field, const QString& text) const;
+  // Puts the three inputs into their boxes.
   void Fill(const QString& amount, const QString& count,
             const QString& rate) const;
 
   RecordingReports reports;
   vamcalc::TForm1 form;
 };
+
+// The menu that `widget` opened when asked for its context menu at `place`,
+// by a right-click or, from the keyboard, the Menu key; null when none.
+QMenu* ContextMenu(QWidget* widget, QPoint place,
+                   QContextMenuEvent::Reason reason);
+
+// The item of `menu` whose text, without the shortcut Qt's own items carry
+// after a tab, is `text`; null when there is none.
+QAction* MenuItem(const QMenu* menu, const QString& text);
 
 // Types `text` into `widget` one key at a time, as a keyboard would.
 void TypeText(QWidget* widget, const QString& text);

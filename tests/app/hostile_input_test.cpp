@@ -1,6 +1,8 @@
+#include <QElapsedTimer>
 #include <QTest>
 #include <array>
 
+#include "app/box_balloon.h"
 #include "window_test_main.h"
 #include "form_fixture.h"
 
@@ -35,9 +37,10 @@ QList<HostileCase> HostileCases() {
     return HostileCase{name, text, false, {}, {}, AsInput::Rejected, {}};
   };
   return {
-      {"100000 characters", QString(99997, u'0') + u"100"_s, false,
+      {"a box full of leading zeros", QString(5997, u'0') + u"100"_s, false,
        u"صد"_s, {}, AsInput::SameNumber, {}},
-      unreadable("100000 digits", QString(100000, u'1')),
+      {"100000 digits, cut to what a box holds", QString(100000, u'1'), false,
+       {}, {}, AsInput::Rejected, {}, QString(6000, u'1')},
       unreadable("control characters", u"1\x01\x1b\x7f"_s),
       unreadable("NUL", u"12\0"_s),
       unreadable("tabs", u"1\t2"_s),
@@ -63,29 +66,29 @@ QList<HostileCase> HostileCases() {
   };
 }
 
-// The validation message of Edit`n`, n = 1 ... 3.
-QString RejectionMessage(int n) {
+// The validation message of the input `field`.
+QString RejectionMessage(Field field) {
   const std::array<QString, 3> messages = {
       u"خطا : مبلغ وام وارد شده صحیح نیست"_s,
       u"خطا : مبلغ قسط وارد شده صحیح نیست"_s,
       u"خطا : درصد سود وارد شده صحیح نیست"_s};
-  return messages[n - 1];
+  return messages[static_cast<int>(field)];
 }
 
-// The words under Edit1 ... Edit5 after 100, 100, 100 is calculated.
-QString BaselineWords(int n) {
+// The words under each box after 100, 100, 100 is calculated.
+QString BaselineWords(Field field) {
   const std::array<QString, 5> words = {u"صد"_s, u"صد"_s, u"صد"_s,
                                         u"چهارصد و بیست و پنج"_s, u"پنج"_s};
-  return words[n - 1];
+  return words[static_cast<int>(field)];
 }
 
-// Puts `text` into Edit`n` as a paste would: through the clipboard into the
-// input boxes, set by the program into the read-only result boxes.
-void PasteInto(const FormFixture& f, int n, const QString& text) {
-  if (n <= 3) {
-    f.Paste(n, text);
+// Puts `text` into `field`'s box as a paste would: through the clipboard
+// into the input boxes, set by the program into the read-only result boxes.
+void PasteInto(const FormFixture& f, Field field, const QString& text) {
+  if (IsInput(field)) {
+    f.Paste(field, text);
   } else {
-    f.Box(n)->setText(text);
+    f.Box(field)->setText(text);
   }
 }
 
@@ -98,11 +101,11 @@ class HostileInputTest : public QObject {
 
  private slots:
   void pastedThenCalculated_data() {
-    QTest::addColumn<int>("n");
+    QTest::addColumn<Field>("field");
     QTest::addColumn<HostileCase>("hostile");
     for (const HostileCase& c : HostileCases()) {
-      for (int n = 1; n <= 5; ++n) {
-        QTest::addRow("%s in Edit%d", c.name, n) << n << c;
+      for (const Field field : kFields) {
+        QTest::addRow("%s in %s", c.name, FieldName(field)) << field << c;
       }
     }
   }
@@ -110,49 +113,85 @@ class HostileInputTest : public QObject {
   // Whatever is pasted into a box ends in a documented outcome, and the
   // window computes as before afterwards.
   void pastedThenCalculated() {
-    QFETCH(int, n);
+    QFETCH(Field, field);
     QFETCH(HostileCase, hostile);
     FormFixture f;
     f.Fill(u"100"_s, u"100"_s, u"100"_s);
     f.Button()->click();
-    QCOMPARE(f.Box(4)->text(), u"425"_s);
-    QCOMPARE(f.Box(5)->text(), u"5"_s);
+    QCOMPARE(f.Box(Field::Interest)->text(), u"425"_s);
+    QCOMPARE(f.Box(Field::Instalment)->text(), u"5"_s);
 
-    PasteInto(f, n, hostile.text);
-    QCOMPARE(f.Box(n)->text(),
+    PasteInto(f, field, hostile.text);
+    QCOMPARE(f.Box(field)->text(),
              hostile.shown.isNull() ? hostile.text : hostile.shown);
-    QCOMPARE(f.Words(n)->text(),
-             hostile.keepsLabel ? BaselineWords(n) : hostile.label);
+    QCOMPARE(f.Words(field)->text(),
+             hostile.keepsLabel ? BaselineWords(field) : hostile.label);
     QStringList errors;
     if (!hostile.spellError.isEmpty()) errors << hostile.spellError;
     QCOMPARE(f.reports.errors, errors);
 
     f.Button()->click();
     QStringList validations;
-    if (n <= 3 && hostile.asInput == AsInput::Rejected) {
-      validations << RejectionMessage(n);
+    if (IsInput(field) && hostile.asInput == AsInput::Rejected) {
+      validations << RejectionMessage(field);
     }
-    if (n <= 3 && hostile.asInput == AsInput::Failed) {
+    if (IsInput(field) && hostile.asInput == AsInput::Failed) {
       errors << hostile.calculationError;
     }
     QCOMPARE(f.reports.validations, validations);
     QCOMPARE(f.reports.errors, errors);
     // The result boxes keep their results, or (a hostile result box) get
     // them written over the hostile text and spelled again.
-    for (int box = 4; box <= 5; ++box) {
-      QCOMPARE(f.Box(box)->text(), box == 4 ? u"425"_s : u"5"_s);
-      QCOMPARE(f.Words(box)->text(), BaselineWords(box));
+    for (const Field result : {Field::Interest, Field::Instalment}) {
+      QCOMPARE(f.Box(result)->text(),
+               result == Field::Interest ? u"425"_s : u"5"_s);
+      QCOMPARE(f.Words(result)->text(), BaselineWords(result));
     }
 
     f.Fill(u"1000000"_s, u"12"_s, u"18"_s);
     f.Button()->click();
-    QCOMPARE(f.Box(4)->text(), u"105000"_s);
-    QCOMPARE(f.Box(5)->text(), u"92083"_s);
-    QCOMPARE(f.Words(4)->text(), u"صد و پنج هزار "_s);
-    QCOMPARE(f.Words(5)->text(), u"نود و دو هزار و هشتاد و سه"_s);
+    QCOMPARE(f.Box(Field::Interest)->text(), u"105000"_s);
+    QCOMPARE(f.Box(Field::Instalment)->text(), u"92083"_s);
+    QCOMPARE(f.Words(Field::Interest)->text(), u"صد و پنج هزار "_s);
+    QCOMPARE(f.Words(Field::Instalment)->text(),
+             u"نود و دو هزار و هشتاد و سه"_s);
     QCOMPARE(f.reports.errors, errors);
     QCOMPARE(f.reports.validations, validations);
     QVERIFY(f.form.isVisible());
+  }
+
+  // A megabyte pasted into a box is cut at once to what a box holds, and a
+  // balloon at the box says so; the window computes as before.
+  void megabytePasteCut() {
+    FormFixture f;
+    QLineEdit* box = f.Box(Field::Amount);
+    QElapsedTimer clock;
+    clock.start();
+    f.Paste(Field::Amount, QString(1 << 20, u'7'));
+    const qint64 milliseconds = clock.elapsed();
+    QVERIFY2(milliseconds < 500, qPrintable(QString::number(milliseconds)));
+    QCOMPARE(box->text(), QString(box->maxLength(), u'7'));
+    const auto* balloon = f.form.findChild<vamcalc::BoxBalloon*>();
+    QVERIFY(balloon != nullptr && balloon->isVisible());
+    QVERIFY(balloon->text().contains(u"کنار گذاشته شد"_s));
+    QVERIFY(balloon->text().contains(u"۶٬۰۰۰"_s));
+
+    f.Paste(Field::Amount, u"1000000"_s);
+    f.Box(Field::Count)->setText(u"12"_s);
+    f.Box(Field::Rate)->setText(u"18"_s);
+    f.Button()->click();
+    QCOMPARE(f.Box(Field::Instalment)->text(), u"92083"_s);
+  }
+
+  // Every number the program can read fits whole: the largest of the
+  // extended range, written out with a space at each end, is not cut.
+  void longestReadableNumberFits() {
+    FormFixture f;
+    const QString digits = u"1"_s + QString(4932, u'1');
+    f.Paste(Field::Amount, u" "_s + digits + u" "_s);
+    QCOMPARE(f.Box(Field::Amount)->text().trimmed(), digits);
+    const auto* balloon = f.form.findChild<vamcalc::BoxBalloon*>();
+    QVERIFY(balloon == nullptr || !balloon->isVisible());
   }
 };
 

@@ -1,11 +1,33 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 
-#include "window_test_main.h"
 #include "form_fixture.h"
+#include "window_test_main.h"
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The relative luminance of `colour`, as the Web Content Accessibility
+// Guidelines define it for sRGB.
+double Luminance(const QColor& colour) {
+  const auto linear = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+// The contrast ratio of two colours, from 1 (alike) to 21.
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -78,28 +100,28 @@ class LayoutTest : public QObject {
   }
 
   void boxesAndWordLabels_data() {
-    QTest::addColumn<int>("n");
+    QTest::addColumn<Field>("field");
     QTest::addColumn<bool>("readOnly");
-    for (int n = 1; n <= 5; ++n) {
-      QTest::addRow("Edit%d", n) << n << (n > 3);
+    for (const Field field : kFields) {
+      QTest::addRow("%s", FieldName(field)) << field << !IsInput(field);
     }
   }
 
   void boxesAndWordLabels() {
-    QFETCH(int, n);
+    QFETCH(Field, field);
     QFETCH(bool, readOnly);
     FormFixture f;
-    QLineEdit* box = f.Box(n);
+    QLineEdit* box = f.Box(field);
     QCOMPARE(box->text(), QString());
     QCOMPARE(box->isReadOnly(), readOnly);
     QCOMPARE(box->alignment(), Qt::AlignCenter);
     QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
-    QCOMPARE(box->accessibleName(), kCaptions[n - 1]);
-    auto* caption = f.form.findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
-    QCOMPARE(caption->text(), kCaptions[n - 1]);
+    QCOMPARE(box->accessibleName(), Caption(field));
+    QLabel* caption = f.CaptionLabel(field);
+    QCOMPARE(caption->text(), Caption(field));
     QVERIFY(caption->x() >= box->geometry().right());
 
-    QLabel* words = f.Words(n);
+    QLabel* words = f.Words(field);
     QCOMPARE(words->text(), QString());
     QCOMPARE(words->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     QCOMPARE(words->layoutDirection(), Qt::RightToLeft);
@@ -107,8 +129,17 @@ class LayoutTest : public QObject {
     QVERIFY(words->wordWrap());
     QCOMPARE(words->textInteractionFlags(), Qt::TextSelectableByMouse);
     QCOMPARE(words->focusPolicy(), Qt::ClickFocus);
-    QCOMPARE(words->palette().color(QPalette::Active, QPalette::WindowText),
-             QColor(0, 128, 0));
+    // Green, and legible as small text should be on the window's grey, in
+    // whatever palette the platform gives the window.
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+      const QColor green = words->palette().color(group, QPalette::WindowText);
+      QVERIFY2(green.green() > 2 * (green.red() + green.blue()) + 40,
+               qPrintable(green.name()));
+      const QColor ground = f.form.palette().color(group, QPalette::Window);
+      QVERIFY2(ContrastRatio(green, ground) >= 4.5,
+               qPrintable(u"%1 on %2: %3"_s.arg(green.name(), ground.name())
+                              .arg(ContrastRatio(green, ground))));
+    }
     QVERIFY(words->y() > box->geometry().bottom());
     QVERIFY(!words->accessibleDescription().isEmpty());
   }
@@ -144,10 +175,11 @@ class LayoutTest : public QObject {
   void tabOrder() {
     FormFixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
-    for (int n = 1; n <= 5; ++n) {
-      f.Box(n)->setText(QString::number(n * 11));
+    for (const Field field : kFields) {
+      f.Box(field)->setText(
+          QString::number(11 * (static_cast<int>(field) + 1)));
     }
-    f.Box(1)->setFocus(Qt::OtherFocusReason);
+    f.Box(Field::Amount)->setFocus(Qt::OtherFocusReason);
     const QStringList order = {"Edit2", "Edit3",   "Edit4",
                                "Edit5", "BitBtn1", "Edit1"};
     for (const QString& expected : order) {
@@ -161,8 +193,8 @@ class LayoutTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), f.Button());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), f.Box(5));
-    QCOMPARE(f.Box(5)->selectedText(), u"55"_s);
+    QCOMPARE(QApplication::focusWidget(), f.Box(Field::Instalment));
+    QCOMPARE(f.Box(Field::Instalment)->selectedText(), u"55"_s);
   }
 };
 

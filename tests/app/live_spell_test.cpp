@@ -10,33 +10,33 @@ class LiveSpellTest : public QObject {
 
  private slots:
   void eachKeystroke_data() {
-    QTest::addColumn<int>("n");
+    QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("labels");
-    QTest::newRow("1234 in Edit1")
-        << 1 << u"1234"_s
+    QTest::newRow("1234 in amount")
+        << Field::Amount << u"1234"_s
         << QStringList{u"یک"_s, u"دوازده"_s, u"صد و بیست و سه"_s,
                        u"یک هزار و دویست و سی و چهار"_s};
-    QTest::newRow("1000000 in Edit1")
-        << 1 << u"1000000"_s
+    QTest::newRow("1000000 in amount")
+        << Field::Amount << u"1000000"_s
         << QStringList{u"یک"_s,        u"ده"_s,       u"صد"_s,
                        u"یک هزار "_s,  u"ده هزار "_s, u"صد هزار "_s,
                        u"یک میلیون "_s};
-    QTest::newRow("12 in Edit2")
-        << 2 << u"12"_s << QStringList{u"یک"_s, u"دوازده"_s};
-    QTest::newRow("18 in Edit3")
-        << 3 << u"18"_s << QStringList{u"یک"_s, u"هجده"_s};
+    QTest::newRow("12 in count")
+        << Field::Count << u"12"_s << QStringList{u"یک"_s, u"دوازده"_s};
+    QTest::newRow("18 in rate")
+        << Field::Rate << u"18"_s << QStringList{u"یک"_s, u"هجده"_s};
   }
 
   // The label under the box is rewritten after every keystroke.
   void eachKeystroke() {
-    QFETCH(int, n);
+    QFETCH(Field, field);
     QFETCH(QString, typed);
     QFETCH(QStringList, labels);
     FormFixture f;
     for (qsizetype i = 0; i < typed.size(); ++i) {
-      f.Type(n, typed.mid(i, 1));
-      QCOMPARE(f.Words(n)->text(), labels[i]);
+      f.Type(field, typed.mid(i, 1));
+      QCOMPARE(f.Words(field)->text(), labels[i]);
     }
     QVERIFY(f.reports.errors.isEmpty());
   }
@@ -53,18 +53,18 @@ class LiveSpellTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, label);
     FormFixture f;
-    f.Type(3, typed);
-    QCOMPARE(f.Words(3)->text(), label);
+    f.Type(Field::Rate, typed);
+    QCOMPARE(f.Words(Field::Rate)->text(), label);
   }
 
   void emptiedBoxClearsItsLabel() {
     FormFixture f;
-    f.Type(2, u"12"_s);
-    QTest::keyClick(f.Box(2), Qt::Key_Backspace);
-    QCOMPARE(f.Words(2)->text(), u"یک"_s);
-    QTest::keyClick(f.Box(2), Qt::Key_Backspace);
-    QCOMPARE(f.Box(2)->text(), QString());
-    QCOMPARE(f.Words(2)->text(), QString());
+    f.Type(Field::Count, u"12"_s);
+    QTest::keyClick(f.Box(Field::Count), Qt::Key_Backspace);
+    QCOMPARE(f.Words(Field::Count)->text(), u"یک"_s);
+    QTest::keyClick(f.Box(Field::Count), Qt::Key_Backspace);
+    QCOMPARE(f.Box(Field::Count)->text(), QString());
+    QCOMPARE(f.Words(Field::Count)->text(), QString());
   }
 
   void pasted_data() {
@@ -99,19 +99,19 @@ class LiveSpellTest : public QObject {
     QFETCH(QString, label);
     QFETCH(QStringList, errors);
     FormFixture f;
-    f.Type(1, u"7"_s);
-    f.Paste(1, pasted);
-    QCOMPARE(f.Box(1)->text(), pasted);
-    QCOMPARE(f.Words(1)->text(), label);
+    f.Type(Field::Amount, u"7"_s);
+    f.Paste(Field::Amount, pasted);
+    QCOMPARE(f.Box(Field::Amount)->text(), pasted);
+    QCOMPARE(f.Words(Field::Amount)->text(), label);
     QCOMPARE(f.reports.errors, errors);
   }
 
   // A box that failed once spells again on its next change.
   void spellsAgainAfterAnError() {
     FormFixture f;
-    f.Paste(2, u"1.5"_s);
-    f.Paste(2, u"15"_s);
-    QCOMPARE(f.Words(2)->text(), u"پانزده"_s);
+    f.Paste(Field::Count, u"1.5"_s);
+    f.Paste(Field::Count, u"15"_s);
+    QCOMPARE(f.Words(Field::Count)->text(), u"پانزده"_s);
     QCOMPARE(f.reports.errors.size(), 1);
   }
 };

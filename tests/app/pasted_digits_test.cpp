@@ -42,27 +42,27 @@ class PastedDigitsTest : public QObject {
     QFETCH(int, cursorAfter);
     QFETCH(QString, words);
     FormFixture f;
-    QLineEdit* box = f.Box(1);
-    f.Type(1, before);
+    QLineEdit* box = f.Box(Field::Amount);
+    f.Type(Field::Amount, before);
     box->setCursorPosition(cursor);
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), shown);
     QCOMPARE(box->cursorPosition(), cursorAfter);
-    QCOMPARE(f.Words(1)->text(), words);
+    QCOMPARE(f.Words(Field::Amount)->text(), words);
     QVERIFY(f.reports.errors.isEmpty());
   }
 
   // Pasted Persian numbers calculate like typed ones.
   void pastedNumbersCalculate() {
     FormFixture f;
-    f.Paste(1, u"\u200F۱۰۰۰۰۰۰"_s);
-    f.Paste(2, u"١٢"_s);
-    f.Paste(3, u"۱۸\u200E"_s);
+    f.Paste(Field::Amount, u"\u200F۱۰۰۰۰۰۰"_s);
+    f.Paste(Field::Count, u"١٢"_s);
+    f.Paste(Field::Rate, u"۱۸\u200E"_s);
     f.Button()->click();
     QVERIFY(f.reports.validations.isEmpty());
-    QCOMPARE(f.Box(4)->text(), u"105000"_s);
-    QCOMPARE(f.Box(5)->text(), u"92083"_s);
+    QCOMPARE(f.Box(Field::Interest)->text(), u"105000"_s);
+    QCOMPARE(f.Box(Field::Instalment)->text(), u"92083"_s);
   }
 };
 

@@ -3,33 +3,15 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
-#include "window_test_main.h"
 #include "form_fixture.h"
+#include "window_test_main.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The menu that `widget` opened when asked for its context menu at `place`,
-// by a right-click or, from the keyboard, the Menu key.
-QMenu* ContextMenu(QWidget* widget, QPoint place,
-                   QContextMenuEvent::Reason reason) {
-  QContextMenuEvent event(reason, place, widget->mapToGlobal(place));
-  QApplication::sendEvent(widget, &event);
-  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
-QAction* Item(const QMenu* menu, const QString& text) {
-  for (QAction* action : menu->actions()) {
-    // Qt's own items carry their shortcut after a tab.
-    if (action->text().section(u'\t', 0, 0) == text) {
-      return action;
-    }
-  }
-  return nullptr;
-}
 
 // The middle of the first word of `label`'s single line of right-to-left,
 // centred words.
@@ -41,7 +23,7 @@ QPoint FirstWord(const QLabel* label) {
   return {right - metrics.horizontalAdvance(first) / 2, metrics.height() / 2};
 }
 
-const QString kCopy = u"&کپی"_s;
+const QString kCopy = u"کپی"_s;
 const QString kSelectAll = u"انتخاب همه"_s;
 const QString kCopyWords = u"کپی عدد به حروف"_s;
 
@@ -65,8 +47,8 @@ class WordsCopyTest : public QObject {
     QFETCH(QKeyCombination, key);
     FormFixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
-    f.Type(1, u"1000000"_s);
-    QLabel* words = f.Words(1);
+    f.Type(Field::Amount, u"1000000"_s);
+    QLabel* words = f.Words(Field::Amount);
     QCOMPARE(words->text(), u"یک میلیون "_s);
     QTest::mouseDClick(words, Qt::LeftButton, {}, FirstWord(words));
     QCOMPARE(words->selectedText(), u"یک"_s);
@@ -80,22 +62,22 @@ class WordsCopyTest : public QObject {
   void wordsMenu() {
     FormFixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
-    f.Type(2, u"1234"_s);
-    QLabel* words = f.Words(2);
+    f.Type(Field::Count, u"1234"_s);
+    QLabel* words = f.Words(Field::Count);
     QMenu* menu =
         ContextMenu(words, words->rect().center(), QContextMenuEvent::Mouse);
     QVERIFY(menu != nullptr);
     QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
-    QVERIFY(Item(menu, kCopy) != nullptr);
-    QVERIFY(!Item(menu, kCopy)->isEnabled());
-    Item(menu, kSelectAll)->trigger();
+    QVERIFY(MenuItem(menu, kCopy) != nullptr);
+    QVERIFY(!MenuItem(menu, kCopy)->isEnabled());
+    MenuItem(menu, kSelectAll)->trigger();
     menu->close();
     QCOMPARE(words->selectedText(), u"یک هزار و دویست و سی و چهار"_s);
 
     menu = ContextMenu(words, words->rect().center(), QContextMenuEvent::Mouse);
     QVERIFY(menu != nullptr);
-    QVERIFY(Item(menu, kCopy)->isEnabled());
-    Item(menu, kCopy)->trigger();
+    QVERIFY(MenuItem(menu, kCopy)->isEnabled());
+    MenuItem(menu, kCopy)->trigger();
     menu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              u"یک هزار و دویست و سی و چهار"_s);
@@ -107,24 +89,24 @@ class WordsCopyTest : public QObject {
   void boxMenuAndKey() {
     FormFixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
-    QLineEdit* box = f.Box(3);
+    QLineEdit* box = f.Box(Field::Rate);
     box->setFocus(Qt::OtherFocusReason);
     QMenu* menu =
         ContextMenu(box, box->rect().center(), QContextMenuEvent::Keyboard);
     QVERIFY(menu != nullptr);
     QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
-    QVERIFY(Item(menu, u"&چسباندن"_s) != nullptr);
-    QVERIFY(!Item(menu, kCopyWords)->isEnabled());
+    QVERIFY(MenuItem(menu, u"چسباندن"_s) != nullptr);
+    QVERIFY(!MenuItem(menu, kCopyWords)->isEnabled());
     menu->close();
 
-    f.Type(3, u"18"_s);
+    f.Type(Field::Rate, u"18"_s);
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"هجده"_s);
     QCOMPARE(box->text(), u"18"_s);
 
     QGuiApplication::clipboard()->clear();
     menu = ContextMenu(box, box->rect().center(), QContextMenuEvent::Keyboard);
-    Item(menu, kCopyWords)->trigger();
+    MenuItem(menu, kCopyWords)->trigger();
     menu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(), u"هجده"_s);
   }
@@ -133,13 +115,56 @@ class WordsCopyTest : public QObject {
   void cutShortWordsCopiedWhole() {
     FormFixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
-    f.Box(2)->setText(QString(27, u'8'));
-    QLabel* words = f.Words(2);
+    f.Box(Field::Count)->setText(QString(27, u'8'));
+    vamcalc::WordsLabel* words = f.Words(Field::Count);
     QVERIFY(words->text().endsWith(u'…'));
     words->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(words, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), words->accessibleName());
-    QVERIFY(!words->accessibleName().contains(u'…'));
+    QCOMPARE(QGuiApplication::clipboard()->text(), words->Words());
+    QCOMPARE(words->accessibleName(), words->Words());
+    QVERIFY(!words->Words().contains(u'…'));
+  }
+
+  // No item of the window's menus marks a mnemonic inside a word (Qt's
+  // Persian texts do, and the underline cuts joined letters apart), and the
+  // items still work: Paste from the box's menu, Copy from the words'.
+  void menusWithoutMnemonics() {
+    FormFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    f.Type(Field::Amount, u"12"_s);
+    QLineEdit* box = f.Box(Field::Amount);
+    QLabel* words = f.Words(Field::Amount);
+    const QRegularExpression mnemonic(u"(^|[^&])&\\p{L}"_s);
+    for (QWidget* owner :
+         {static_cast<QWidget*>(box), static_cast<QWidget*>(words)}) {
+      QMenu* menu =
+          ContextMenu(owner, owner->rect().center(), QContextMenuEvent::Mouse);
+      QVERIFY(menu != nullptr);
+      QVERIFY(!menu->actions().isEmpty());
+      for (const QAction* action : menu->actions()) {
+        QVERIFY2(!mnemonic.match(action->text()).hasMatch(),
+                 qPrintable(action->text()));
+      }
+      menu->close();
+    }
+
+    QGuiApplication::clipboard()->setText(u"34"_s);
+    QMenu* menu =
+        ContextMenu(box, box->rect().center(), QContextMenuEvent::Mouse);
+    MenuItem(menu, u"چسباندن"_s)->trigger();
+    menu->close();
+    QCOMPARE(box->text(), u"1234"_s);
+    // The keys shown beside the items still work.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), u"12"_s);
+
+    menu = ContextMenu(words, words->rect().center(), QContextMenuEvent::Mouse);
+    MenuItem(menu, kSelectAll)->trigger();
+    menu->close();
+    menu = ContextMenu(words, words->rect().center(), QContextMenuEvent::Mouse);
+    MenuItem(menu, kCopy)->trigger();
+    menu->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"دوازده"_s);
   }
 };
 

@@ -1,10 +1,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "app/words_label.h"
-#include "window_test_main.h"
 #include "form_fixture.h"
 #include "spelling/spelling.h"
+#include "window_test_main.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,29 +38,32 @@ class WordsFitTest : public QObject {
 
  private slots:
   void longNumbers_data() {
-    QTest::addColumn<int>("n");
+    QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("number");
     QTest::addColumn<Shown>("shown");
     const std::pair<const char*, QString> whole[] = {
         {"ten digits", u"1777777777"_s},
         {"largest 64-bit", u"9223372036854775807"_s},
-        {"widest 64-bit groups", u"8888888888888888888"_s},
         {"64-bit sevens", u"7777777777777777777"_s},
-        {"20 digits, widest groups", u"88888888888888888888"_s},
         {"27 digits, one word per group", u"100000000000000000000000000"_s},
     };
+    // At the 7-point floor the widest words of 19 digits and more may no
+    // longer fit whole in a box's room.
     const std::pair<const char*, QString> maybeCut[] = {
+        {"widest 64-bit groups", u"8888888888888888888"_s},
+        {"20 digits, widest groups", u"88888888888888888888"_s},
         {"21 digits", u"888888888888888888888"_s},
         {"27 sevens", u"777777777777777777777777777"_s},
         {"27 widest groups", u"888888888888888888888888888"_s},
     };
-    for (int n = 1; n <= 5; ++n) {
+    for (const Field field : kFields) {
       for (const auto& [name, number] : whole) {
-        QTest::addRow("%s in Edit%d", name, n) << n << number << Shown::Whole;
+        QTest::addRow("%s in %s", name, FieldName(field))
+            << field << number << Shown::Whole;
       }
       for (const auto& [name, number] : maybeCut) {
-        QTest::addRow("%s in Edit%d", name, n)
-            << n << number << Shown::WholeOrCutShort;
+        QTest::addRow("%s in %s", name, FieldName(field))
+            << field << number << Shown::WholeOrCutShort;
       }
     }
   }
@@ -71,14 +73,14 @@ class WordsFitTest : public QObject {
   // ellipsis and whole in the tooltip, the label's name and the box's
   // description; and the label covers no other control.
   void longNumbers() {
-    QFETCH(int, n);
+    QFETCH(Field, field);
     QFETCH(QString, number);
     QFETCH(Shown, shown);
     FormFixture f;
-    f.Box(n)->setText(number);
+    f.Box(field)->setText(number);
     const QString words = QString::fromStdU16String(
         vamcalc::SpellNumber(number.toStdU16String()));
-    QLabel* label = f.Words(n);
+    vamcalc::WordsLabel* label = f.Words(field);
     QVERIFY(f.reports.errors.isEmpty());
 
     const QString text = label->text();
@@ -96,10 +98,12 @@ class WordsFitTest : public QObject {
       QVERIFY(!head.isEmpty() && head.size() < all.size());
       QCOMPARE(head, all.mid(0, head.size()));
     }
+    QCOMPARE(label->Words(), words);
     QCOMPARE(label->accessibleName(), words);
-    QCOMPARE(f.Box(n)->accessibleDescription(), words);
+    QCOMPARE(f.Box(field)->accessibleDescription(), words);
 
-    QVERIFY2(label->font().pointSizeF() >= vamcalc::kWordsFloorPoints,
+    // Below 7 points the dots of پ and ش run together.
+    QVERIFY2(label->font().pointSizeF() >= 7.0,
              qPrintable(QString::number(label->font().pointSizeF())));
     const QSize needed = LaidOut(label, text);
     QVERIFY2(
@@ -122,8 +126,8 @@ class WordsFitTest : public QObject {
   // A short number keeps the first line where the single line always was.
   void shortWordsStayOnTheFirstLine() {
     FormFixture f;
-    f.Type(1, u"12"_s);
-    QLabel* label = f.Words(1);
+    f.Type(Field::Amount, u"12"_s);
+    QLabel* label = f.Words(Field::Amount);
     QCOMPARE(label->text(), u"دوازده"_s);
     QCOMPARE(label->font().pointSizeF(), 8.0);
     QCOMPARE(label->pos(), QPoint(4, 41));
