@@ -6,11 +6,12 @@ set -euo pipefail
 
 # One list per purpose: each command installs only what it uses.
 build=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools
-  qt6-qpa-plugins fonts-noto-ui-core fonts-dejavu-core qt6-translations-l10n)
+  qt6-qpa-plugins fonts-noto-ui-core fonts-dejavu-core qt6-translations-l10n
+  libboost-dev)
 test=("${build[@]}" libgtest-dev xvfb xauth desktop-file-utils appstream
   dpkg-dev file lintian libicu-dev)
 fuzz=(cmake ninja-build pkgconf clang libclang-rt-14-dev llvm libmpfr-dev
-  libicu-dev)
+  libicu-dev libboost-dev)
 bench=("${build[@]}" libbenchmark-dev libicu-dev)
 package=("${build[@]}" dpkg-dev file lintian)
 windows=("${build[@]}" libgtest-dev g++-mingw-w64-x86-64-posix

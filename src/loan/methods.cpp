@@ -1,0 +1,139 @@
+#include "loan/methods.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <stdexcept>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "loan/exact_figures.h"
+
+namespace vamcalc {
+
+namespace {
+
+// A summary whose instalments are all `instalment` but the last, which takes
+// what is left of amount plus interest.
+MethodSummary WithLastTakingTheRest(LoanMethod method, const LoanTerms& terms,
+                                    std::int64_t instalment,
+                                    std::int64_t totalInterest) {
+  const std::int64_t totalRepayment = terms.amount + totalInterest;
+  return {method, instalment,
+          totalRepayment - (terms.count - 1) * instalment, totalInterest,
+          totalRepayment};
+}
+
+// The rows of the equal-instalment method: each month the interest on what is
+// owed, the rest of the instalment off the principal, and the last month
+// clears what is left. With a tiny amount the rounded instalment can repay
+// the principal before the last month; no row then takes more principal than
+// is owed, and the months after it are empty.
+std::vector<ScheduleRow> AnnuityRows(std::int64_t instalment,
+                                     const LoanTerms& terms) {
+  std::vector<ScheduleRow> rows;
+  rows.reserve(static_cast<std::size_t>(terms.count));
+  std::int64_t owed = terms.amount;
+  for (int number = 1; number <= terms.count; ++number) {
+    const std::int64_t interest = MonthlyInterest(owed, terms.rateE4);
+    const std::int64_t principal =
+        number == terms.count ? owed : std::min(instalment - interest, owed);
+    owed -= principal;
+    rows.push_back({number, interest + principal, interest, principal, owed});
+  }
+  return rows;
+}
+
+// The rows of a method with a fixed total interest, spread evenly: each row
+// the total interest / count rounded down, the last row the remainder, and
+// the last instalment the remainder of the instalments. When a row's
+// instalment less that share would take more principal than is owed (a tiny
+// amount over many months), it takes what is owed and the rest is interest,
+// so the principal never goes below zero.
+std::vector<ScheduleRow> EvenInterestRows(const MethodSummary& summary,
+                                          const LoanTerms& terms) {
+  const std::int64_t share = summary.totalInterest / terms.count;
+  std::vector<ScheduleRow> rows;
+  rows.reserve(static_cast<std::size_t>(terms.count));
+  std::int64_t owed = terms.amount;
+  for (int number = 1; number <= terms.count; ++number) {
+    const bool last = number == terms.count;
+    const std::int64_t instalment =
+        last ? summary.lastInstalment : summary.instalment;
+    const std::int64_t principal =
+        last ? owed : std::clamp<std::int64_t>(instalment - share, 0, owed);
+    owed -= principal;
+    rows.push_back({number, instalment, instalment - principal, principal,
+                    owed});
+  }
+  return rows;
+}
+
+}  // namespace
+
+MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms,
+                            const LoanInputs& inputs,
+                            char16_t decimalSeparator) {
+  switch (method) {
+    case LoanMethod::Own: {
+      const LoanOutcome outcome = CalculateLoan(inputs, decimalSeparator);
+      const auto* results = std::get_if<LoanResults>(&outcome);
+      // Texts that ReadLoanTerms accepted are always numbers to
+      // CalculateLoan; a rejection means the caller mixed up two loans.
+      if (results == nullptr) {
+        throw std::invalid_argument(
+            "SummarizeLoan: the texts are not those the terms were read from");
+      }
+      return WithLastTakingTheRest(method, terms, results->instalment,
+                                   results->totalInterest);
+    }
+    case LoanMethod::QuickRule: {
+      const std::int64_t interest =
+          QuickRuleInterest(terms.amount, terms.count, terms.rateE4);
+      return WithLastTakingTheRest(method, terms,
+                                   (terms.amount + interest) / terms.count,
+                                   interest);
+    }
+    case LoanMethod::Annuity: {
+      const std::int64_t instalment =
+          AnnuityInstalment(terms.amount, terms.count, terms.rateE4);
+      const std::vector<ScheduleRow> rows = AnnuityRows(instalment, terms);
+      const std::int64_t interest = std::accumulate(
+          rows.begin(), rows.end(), std::int64_t{0},
+          [](std::int64_t sum, const ScheduleRow& row) {
+            return sum + row.interest;
+          });
+      return {method, instalment, rows.back().instalment, interest,
+              terms.amount + interest};
+    }
+  }
+  throw std::invalid_argument("SummarizeLoan: no such method");
+}
+
+std::vector<ScheduleRow> LoanSchedule(const MethodSummary& summary,
+                                      const LoanTerms& terms) {
+  if (summary.method == LoanMethod::Annuity) {
+    return AnnuityRows(summary.instalment, terms);
+  }
+  return EvenInterestRows(summary, terms);
+}
+
+std::u16string_view MethodDescription(LoanMethod method) {
+  switch (method) {
+    case LoanMethod::Own:
+      return u"روش همین برنامه: سود یک ماهِ کل مبلغ وام، ضرب در نصف تعداد "
+             u"اقساط به‌علاوهٔ یک؛ قسط، مبلغ وام و سود تقسیم بر تعداد اقساط";
+    case LoanMethod::QuickRule:
+      return u"فرمول سرانگشتی بسیاری از بانک‌ها: سود کل برابر مبلغ وام × درصد "
+             u"سود × (تعداد اقساط + ۱) ÷ ۲۴۰۰؛ قسط، مبلغ وام و سود تقسیم بر "
+             u"تعداد اقساط";
+    case LoanMethod::Annuity:
+      return u"اقساط مساوی (روش بانک‌ها): هر ماه سودِ باقی‌ماندهٔ اصل وام به "
+             u"نرخ ماهانه (درصد سود ÷ ۱۲) حساب می‌شود و بقیهٔ قسط از اصل وام "
+             u"کم می‌شود";
+  }
+  return {};
+}
+
+}  // namespace vamcalc
