@@ -1,11 +1,13 @@
 #include "app/mainform.h"
 
 #include <QLocale>
+#include <QShortcut>
 #include <QShowEvent>
 #include <variant>
 
 #include "app/box_keys.h"
 #include "app/check_glyph.h"
+#include "app/details_window.h"
 #include "app/focus_frame.h"
 #include "app/program_icon.h"
 #include "app/qt_text.h"
@@ -74,6 +76,10 @@ void TForm1::WatchKeys() {
 
 void TForm1::ConnectEvents() {
   connect(ui_->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+  connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  // Ctrl+J means nothing to a line edit, so it works from inside a box.
+  auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
+  connect(details, &QShortcut::activated, this, &TForm1::Button1Click);
   connect(ui_->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
   connect(ui_->Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
   connect(ui_->Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
@@ -83,19 +89,36 @@ void TForm1::ConnectEvents() {
 
 void TForm1::BitBtn1Click() {
   RunReported(reports_, [this] {
-    const LoanOutcome outcome =
-        CalculateLoan({ToU16(ui_->Edit1->text()), ToU16(ui_->Edit2->text()),
-                       ToU16(ui_->Edit3->text())},
-                      decimalSeparator_);
+    ui_->Button1->setEnabled(false);
+    const LoanInputs inputs{ToU16(ui_->Edit1->text()),
+                            ToU16(ui_->Edit2->text()),
+                            ToU16(ui_->Edit3->text())};
+    const LoanOutcome outcome = CalculateLoan(inputs, decimalSeparator_);
     if (const auto* rejection = std::get_if<LoanRejection>(&outcome)) {
       reports_.ShowValidation(this, FromU16(rejection->message));
       return;
     }
     const auto& results = std::get<LoanResults>(outcome);
+    calculated_ = inputs;
+    ui_->Button1->setEnabled(true);
     // Each write spells its box at once; an error there is reported by the
     // change handler itself, so Edit5 is written all the same.
     ui_->Edit4->setText(FromU16(WholeNumberText(results.totalInterest)));
     ui_->Edit5->setText(FromU16(WholeNumberText(results.instalment)));
+  });
+}
+
+void TForm1::Button1Click() {
+  if (!ui_->Button1->isEnabled()) {
+    return;
+  }
+  RunReported(reports_, [this] {
+    if (details_ != nullptr) {
+      details_->close();
+    }
+    details_ = new DetailsWindow(calculated_, decimalSeparator_, reports_, this);
+    details_->setAttribute(Qt::WA_DeleteOnClose);
+    details_->show();
   });
 }
 

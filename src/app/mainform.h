@@ -2,15 +2,19 @@
 // and the spelling; what they give back goes into the boxes and word labels.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
 #include "app/reports.h"
+#include "loan/loan.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace vamcalc {
+
+class DetailsWindow;
 
 namespace Ui {
 class TForm1;
@@ -29,8 +33,15 @@ class TForm1 : public QWidget {
 
   // The Calculate command: a rejected input goes to the validation dialog,
   // results into Edit4 and then Edit5. A calculation error is reported and
-  // leaves both result boxes as they were.
+  // leaves both result boxes as they were. The details command is open only
+  // after results.
   void BitBtn1Click();
+
+  // The details command (Button1, or Ctrl+J anywhere in the window): opens
+  // the details window for the inputs of the last Calculate, in place of
+  // one already open. Does nothing unless that Calculate gave results; an
+  // error building the window is reported.
+  void Button1Click();
 
   // Change handlers: each spells its box into the label under it.
   void Edit1Change();
@@ -59,6 +70,9 @@ class TForm1 : public QWidget {
   std::unique_ptr<Ui::TForm1> ui_;
   Reports& reports_;
   char16_t decimalSeparator_;
+  // The inputs of the last Calculate that gave results.
+  LoanInputs calculated_;
+  QPointer<DetailsWindow> details_;
 };
 
 }  // namespace vamcalc
