@@ -3,7 +3,7 @@
 // scale 1 as a desktop shows it.
 // Usage: vamcalc_details_screenshot FILE.png
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateEdit>
 #include <cstdio>
 
@@ -29,6 +29,11 @@ int main(int argc, char** argv) {
       ->setDate(vamcalc::JalaliCalendar().dateFromParts(1403, 11, 30));
   window.resize(900, 680);
   window.show();
+  QCoreApplication::processEvents();
+  // No part of the date picked out by the focus in the picture.
+  if (QWidget* focused = QApplication::focusWidget()) {
+    focused->clearFocus();
+  }
   QCoreApplication::processEvents();
   if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "could not write %s\n", argv[1]);
