@@ -3,15 +3,16 @@
 # cost per call of reading, spelling, calculating and of the loan methods
 # with a 1200-row schedule, and the spelling beside ICU's on one mixed list
 # of numbers; the window's time to show and to answer a key press beside a
-# bare Qt window of the same widgets; and the program's peak memory beside
-# that bare window's.
+# bare Qt window of the same widgets; the details window for the longest
+# schedule beside an empty window, and that schedule with its due dates
+# alone; and the program's peak memory beside that bare window's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target vamcalc vamcalc_logic_bench \
-  vamcalc_window_bench vamcalc_bare_window >/dev/null
+  vamcalc_window_bench vamcalc_bare_window vamcalc_details_bench >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 
@@ -23,6 +24,12 @@ echo "== The window beside bare Qt windows (processor time of the GUI thread)"
 # Repeated in shuffled order, and compared by their medians, so that load
 # from other programs falls on both windows alike.
 build-bench/bench/vamcalc_window_bench --benchmark_repetitions=5 \
+  --benchmark_enable_random_interleaving=true \
+  --benchmark_display_aggregates_only=true
+
+echo
+echo "== The details window for 1200 instalments beside an empty window of its size"
+build-bench/bench/vamcalc_details_bench --benchmark_repetitions=5 \
   --benchmark_enable_random_interleaving=true \
   --benchmark_display_aggregates_only=true
 

@@ -2,12 +2,14 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QShortcut>
 #include <QShowEvent>
 #include <cstddef>
 #include <variant>
 
 #include "app/box_keys.h"
 #include "app/check_glyph.h"
+#include "app/details_window.h"
 #include "app/focus_frame.h"
 #include "app/program_icon.h"
 #include "app/qt_text.h"
@@ -66,6 +68,10 @@ TForm1::TForm1(Reports& reports, QWidget* parent)
   ShowFocusFrame(ui_->Edit5);
   PrepareFields();
   connect(ui_->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+  connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  // Ctrl+J means nothing to a line edit, so it works from inside a box.
+  auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
+  connect(details, &QShortcut::activated, this, &TForm1::Button1Click);
 }
 
 TForm1::~TForm1() = default;
@@ -99,23 +105,39 @@ const TForm1::FieldControls& TForm1::Controls(Field field) const {
 
 void TForm1::BitBtn1Click() {
   RunReported(reports_, [this] {
-    const LoanOutcome outcome =
-        CalculateLoan({ToU16(Controls(Field::Amount).box->text()),
-                       ToU16(Controls(Field::Count).box->text()),
-                       ToU16(Controls(Field::Rate).box->text())},
-                      decimalSeparator_);
+    ui_->Button1->setEnabled(false);
+    const LoanInputs inputs{ToU16(Controls(Field::Amount).box->text()),
+                            ToU16(Controls(Field::Count).box->text()),
+                            ToU16(Controls(Field::Rate).box->text())};
+    const LoanOutcome outcome = CalculateLoan(inputs, decimalSeparator_);
     if (const auto* rejection = std::get_if<LoanRejection>(&outcome)) {
       reports_.ShowValidation(this,
                               FromU16(RejectionMessage(rejection->field)));
       return;
     }
     const auto& results = std::get<LoanResults>(outcome);
+    calculated_ = inputs;
+    ui_->Button1->setEnabled(true);
     // Each write spells its box at once; an error there is reported by the
     // change handler itself, so the instalment is written all the same.
     Controls(Field::Interest)
         .box->setText(FromU16(WholeNumberText(results.totalInterest)));
     Controls(Field::Instalment)
         .box->setText(FromU16(WholeNumberText(results.instalment)));
+  });
+}
+
+void TForm1::Button1Click() {
+  if (!ui_->Button1->isEnabled()) {
+    return;
+  }
+  RunReported(reports_, [this] {
+    if (details_ != nullptr) {
+      details_->close();
+    }
+    details_ = new DetailsWindow(calculated_, decimalSeparator_, reports_, this);
+    details_->setAttribute(Qt::WA_DeleteOnClose);
+    details_->show();
   });
 }
 

@@ -2,11 +2,13 @@
 // and the spelling; what they give back goes into the boxes and word labels.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
 
 #include "app/reports.h"
+#include "loan/loan.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,6 +16,7 @@ class QLineEdit;
 namespace vamcalc {
 
 class BoxKeyFilter;
+class DetailsWindow;
 class WordsLabel;
 
 namespace Ui {
@@ -47,7 +50,14 @@ class TForm1 : public QWidget {
   // The Calculate command: a rejected input goes to the validation dialog,
   // results into the interest box and then the instalment box. A
   // calculation error is reported and leaves both result boxes as they were.
+  // The details command is open only after results.
   void BitBtn1Click();
+
+  // The details command (Button1, or Ctrl+J anywhere in the window): opens
+  // the details window for the inputs of the last Calculate, in place of
+  // one already open. Does nothing unless that Calculate gave results; an
+  // error building the window is reported.
+  void Button1Click();
 
   // Change handlers, one per box, each spelling its box into its words.
   void Edit1Change();
@@ -78,6 +88,9 @@ class TForm1 : public QWidget {
   char16_t decimalSeparator_;
   std::array<FieldControls, 5> fields_;
   BoxKeyFilter* keys_ = nullptr;
+  // The inputs of the last Calculate that gave results.
+  LoanInputs calculated_;
+  QPointer<DetailsWindow> details_;
 };
 
 }  // namespace vamcalc

@@ -68,7 +68,8 @@ class LayoutTest : public QObject {
         {"Label9", {4, 208, 380, 13}},  {"Label10", {4, 262, 380, 13}},
         {"Edit1", {136, 17, 121, 21}},  {"Edit2", {136, 68, 121, 21}},
         {"Edit3", {136, 127, 121, 21}}, {"Edit4", {136, 182, 121, 21}},
-        {"Edit5", {136, 236, 121, 21}}, {"BitBtn1", {159, 300, 82, 25}}};
+        {"Edit5", {136, 236, 121, 21}}, {"BitBtn1", {159, 300, 82, 25}},
+        {"Button1", {12, 300, 82, 25}}};
     for (const auto& [name, place] : controls) {
       QTest::newRow(name) << QString(name) << place;
     }

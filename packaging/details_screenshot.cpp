@@ -1,0 +1,43 @@
+// Saves a picture of the details window for the README: the loan of
+// 1 000 000 000 over 60 instalments at 23 percent, dated 1403/11/30, at
+// scale 1 as a desktop shows it.
+// Usage: vamcalc_details_screenshot FILE.png
+
+#include <QApplication>
+#include <QDateEdit>
+#include <cstdio>
+
+#include "app/details_window.h"
+#include "app/due_dates.h"
+#include "app/guarded_application.h"
+#include "app/reports.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: vamcalc_details_screenshot FILE.png\n");
+    return 2;
+  }
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  qputenv("QT_SCALE_FACTOR", "1");
+  vamcalc::GuardedApplication app(argc, argv);
+  vamcalc::DetailsWindow window({u"1000000000", u"60", u"23"}, u'.',
+                                vamcalc::MessageBoxes());
+  // A fixed date, so that a new picture differs only where the window does.
+  window.findChild<QDateEdit*>(QStringLiteral("LoanDate"))
+      ->setDate(vamcalc::JalaliCalendar().dateFromParts(1403, 11, 30));
+  window.resize(900, 680);
+  window.show();
+  QCoreApplication::processEvents();
+  // No part of the date picked out by the focus in the picture.
+  if (QWidget* focused = QApplication::focusWidget()) {
+    focused->clearFocus();
+  }
+  QCoreApplication::processEvents();
+  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+    std::fprintf(stderr, "could not write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,316 @@
+#include "app/details_window.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <variant>
+
+#include "app/due_dates.h"
+#include "app/method_panel.h"
+#include "app/method_texts.h"
+#include "app/qt_text.h"
+#include "app/saved_file.h"
+#include "app/schedule_model.h"
+#include "app/schedule_pdf.h"
+#include "app/window_font.h"
+
+namespace vamcalc {
+
+namespace {
+
+QString Title() { return QStringLiteral("جزئیات وام و جدول اقساط"); }
+
+// The loan is dated today unless the user says otherwise; a computer whose
+// clock is far off still gets a date the picker can show.
+QDate Today() {
+  return std::clamp(QDate::currentDate(), FirstLoanDate(), LastLoanDate());
+}
+
+QLabel* PlainLabel(const QString& text) {
+  auto* label = new QLabel(text);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+}  // namespace
+
+DetailsWindow::DetailsWindow(const LoanInputs& inputs, char16_t decimalSeparator,
+                             Reports& reports, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      inputs_(inputs),
+      decimalSeparator_(decimalSeparator),
+      reports_(reports) {
+  setObjectName(QStringLiteral("DetailsWindow"));
+  setWindowTitle(Title());
+  setLayoutDirection(Qt::RightToLeft);
+  setFont(WindowFont());
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close, &QShortcut::activated, this, &QWidget::close);
+
+  const TermsOutcome outcome = ReadLoanTerms(inputs_, decimalSeparator_);
+  if (const auto* rejection = std::get_if<TermsRejection>(&outcome)) {
+    BuildRejection(FromU16(rejection->message));
+    return;
+  }
+  terms_ = std::get<LoanTerms>(outcome);
+  for (std::size_t i = 0; i < summaries_.size(); ++i) {
+    summaries_[i] =
+        SummarizeLoan(kLoanMethods[i], terms_, inputs_, decimalSeparator_);
+  }
+  BuildDetails();
+}
+
+DetailsWindow::~DetailsWindow() = default;
+
+void DetailsWindow::BuildRejection(const QString& message) {
+  auto* layout = new QVBoxLayout(this);
+  QLabel* line = PlainLabel(message);
+  line->setObjectName(QStringLiteral("Rejection"));
+  line->setWordWrap(true);
+  line->setAlignment(Qt::AlignCenter);
+  layout->addWidget(line);
+  resize(sizeHint().expandedTo(QSize(360, 80)));
+}
+
+void DetailsWindow::BuildDetails() {
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(BuildOptions());
+
+  auto* methods = new QHBoxLayout;
+  for (std::size_t i = 0; i < summaries_.size(); ++i) {
+    panels_[i] = new MethodPanel(summaries_[i], reports_);
+    methods->addWidget(panels_[i], 1);
+  }
+  layout->addLayout(methods);
+
+  layout->addWidget(BuildScheduleBar());
+  model_ = new ScheduleModel(this);
+  table_ = new QTableView;
+  table_->setObjectName(QStringLiteral("Schedule"));
+  table_->setAccessibleName(QStringLiteral("جدول اقساط"));
+  table_->setModel(model_);
+  table_->verticalHeader()->hide();
+  // Rows as high as their text needs, all alike, so that a long schedule
+  // shows many rows and is laid out without measuring each.
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setAlternatingRowColors(true);
+  // Tab leaves the table for the next control; the arrows move within it.
+  table_->setTabKeyNavigation(false);
+  layout->addWidget(table_, 1);
+  note_ = PlainLabel(QString());
+  note_->setObjectName(QStringLiteral("RoundingNote"));
+  note_->setWordWrap(true);
+  layout->addWidget(note_);
+  status_ = PlainLabel(QString());
+  status_->setObjectName(QStringLiteral("SaveStatus"));
+  status_->setWordWrap(true);
+  layout->addWidget(status_);
+
+  ShowPickedSchedule();
+  const QSize room = screen()->availableGeometry().size() * 9 / 10;
+  resize(QSize(900, 680).boundedTo(room));
+}
+
+QWidget* DetailsWindow::BuildOptions() {
+  auto* options = new QWidget;
+  auto* row = new QHBoxLayout(options);
+  row->setContentsMargins(0, 0, 0, 0);
+  QLabel* inputs = PlainLabel(QString());
+  inputs->setObjectName(QStringLiteral("Inputs"));
+  row->addWidget(inputs);
+  row->addStretch(1);
+
+  loanDate_ = new QDateEdit;
+  loanDate_->setObjectName(QStringLiteral("LoanDate"));
+  // A date reads year first from the left in Persian as in Latin digits;
+  // Qt would turn its sections around in a right-to-left box. Its month
+  // sheet still runs right to left.
+  loanDate_->setLayoutDirection(Qt::LeftToRight);
+  loanDate_->setCalendar(JalaliCalendar());
+  loanDate_->setLocale(QLocale(QLocale::Persian, QLocale::Iran));
+  loanDate_->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+  loanDate_->setCalendarPopup(true);
+  loanDate_->calendarWidget()->setLayoutDirection(Qt::RightToLeft);
+  loanDate_->setDateRange(FirstLoanDate(), LastLoanDate());
+  loanDate_->setDate(Today());
+  loanDate_->setToolTip(
+      QStringLiteral("تاریخ دریافت وام (۱۳۵۰/۰۱/۰۱ تا ۱۴۵۰/۱۲/۲۹)؛ هر قسط "
+                     "در همان روز از ماه‌های بعد سررسید می‌شود"));
+  QLabel* dateCaption = PlainLabel(QStringLiteral("تاریخ وام:"));
+  dateCaption->setBuddy(loanDate_);
+  row->addWidget(dateCaption);
+  row->addWidget(loanDate_);
+
+  latinDigits_ = new QCheckBox(QStringLiteral("ارقام لاتین"));
+  latinDigits_->setObjectName(QStringLiteral("LatinDigits"));
+  row->addWidget(latinDigits_);
+
+  chequeUnit_ = new QComboBox;
+  chequeUnit_->setObjectName(QStringLiteral("ChequeUnit"));
+  chequeUnit_->addItem(QStringLiteral("بدون واحد"), QString());
+  chequeUnit_->addItem(QStringLiteral("ریال"), QStringLiteral("ریال"));
+  chequeUnit_->addItem(QStringLiteral("تومان"), QStringLiteral("تومان"));
+  QLabel* unitCaption = PlainLabel(QStringLiteral("واحد در متن چک:"));
+  unitCaption->setBuddy(chequeUnit_);
+  chequeUnit_->setAccessibleName(QStringLiteral("واحد در متن چک"));
+  row->addWidget(unitCaption);
+  row->addWidget(chequeUnit_);
+
+  connect(loanDate_, &QDateEdit::dateChanged, this,
+          &DetailsWindow::ShowPickedSchedule);
+  connect(latinDigits_, &QCheckBox::toggled, this, &DetailsWindow::ShowDigits);
+  connect(chequeUnit_, &QComboBox::currentIndexChanged, this,
+          &DetailsWindow::UseChequeUnit);
+  return options;
+}
+
+QWidget* DetailsWindow::BuildScheduleBar() {
+  auto* bar = new QWidget;
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  scheduleMethod_ = new QComboBox;
+  scheduleMethod_->setObjectName(QStringLiteral("ScheduleMethod"));
+  scheduleMethod_->setAccessibleName(QStringLiteral("روش جدول اقساط"));
+  for (const LoanMethod method : kLoanMethods) {
+    scheduleMethod_->addItem(MethodName(method));
+  }
+  QLabel* caption = PlainLabel(QStringLiteral("جدول اقساط به روش:"));
+  caption->setBuddy(scheduleMethod_);
+  row->addWidget(caption);
+  row->addWidget(scheduleMethod_);
+  row->addStretch(1);
+  const auto button = [row](const char* name, const QString& text,
+                            const QString& tip) {
+    auto* push = new QPushButton(text);
+    push->setObjectName(QLatin1String(name));
+    push->setToolTip(tip);
+    row->addWidget(push);
+    return push;
+  };
+  QPushButton* copy =
+      button("CopySchedule", QStringLiteral("کپی جدول"),
+             QStringLiteral("جدول را جدا شده با Tab کپی می‌کند، برای "
+                            "چسباندن در صفحه‌گسترده"));
+  QPushButton* csv = button(
+      "SaveCsv", QStringLiteral("ذخیرهٔ CSV…"),
+      QStringLiteral("جدول را با ارقام ساده و تاریخ خورشیدی ذخیره می‌کند"));
+  QPushButton* pdf = button(
+      "SavePdf", QStringLiteral("ذخیرهٔ PDF…"),
+      QStringLiteral("جدول و مشخصات وام را در قطع A4 ذخیره می‌کند"));
+  connect(scheduleMethod_, &QComboBox::currentIndexChanged, this,
+          &DetailsWindow::ShowPickedSchedule);
+  connect(copy, &QPushButton::clicked, this, &DetailsWindow::CopySchedule);
+  connect(csv, &QPushButton::clicked, this, &DetailsWindow::AskAndSaveCsv);
+  connect(pdf, &QPushButton::clicked, this, &DetailsWindow::AskAndSavePdf);
+  return bar;
+}
+
+void DetailsWindow::ShowPickedSchedule() {
+  RunReported(reports_, [this] {
+    const std::size_t picked =
+        static_cast<std::size_t>(std::max(0, scheduleMethod_->currentIndex()));
+    model_->SetSheet({loanDate_->date(), LoanSchedule(summaries_[picked], terms_)});
+    note_->setText(RoundingNote(kLoanMethods[picked]));
+    ShowDigits();
+  });
+}
+
+void DetailsWindow::ShowDigits() {
+  const DigitScript digits =
+      latinDigits_->isChecked() ? DigitScript::Latin : DigitScript::Persian;
+  model_->SetDigits(digits);
+  for (MethodPanel* panel : panels_) {
+    panel->SetDigits(digits);
+  }
+  findChild<QLabel*>(QStringLiteral("Inputs"))
+      ->setText(QStringLiteral("مبلغ وام: %1    تعداد اقساط: %2    درصد بهره: %3")
+                    .arg(FromU16(GroupedNumber(terms_.amount, digits)),
+                         FromU16(GroupedNumber(terms_.count, digits)),
+                         FromU16(ScriptDigits(inputs_.rate, digits))
+                             .trimmed()));
+}
+
+void DetailsWindow::UseChequeUnit() {
+  for (MethodPanel* panel : panels_) {
+    panel->SetChequeUnit(chequeUnit_->currentData().toString());
+  }
+}
+
+void DetailsWindow::CopySchedule() {
+  QGuiApplication::clipboard()->setText(ScheduleTabText(model_->Sheet()));
+  status_->setText(QStringLiteral("جدول کپی شد."));
+}
+
+QString DetailsWindow::AskPath(const QString& suffix, const QString& filter) {
+  const QString name = QDir::home().filePath(
+      QStringLiteral("اقساط-%1.%2").arg(terms_.count).arg(suffix));
+  return QFileDialog::getSaveFileName(this, Title(), name, filter);
+}
+
+void DetailsWindow::AskAndSaveCsv() {
+  const QString path =
+      AskPath(QStringLiteral("csv"), QStringLiteral("CSV (*.csv)"));
+  if (!path.isEmpty()) {
+    SaveCsv(path);
+  }
+}
+
+void DetailsWindow::AskAndSavePdf() {
+  const QString path =
+      AskPath(QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf)"));
+  if (!path.isEmpty()) {
+    SavePdf(path);
+  }
+}
+
+bool DetailsWindow::SaveCsv(const QString& path) {
+  const QByteArray csv = ScheduleCsv(model_->Sheet());
+  return Save(path, QStringLiteral("CSV"), [&csv](QIODevice& file) {
+    return file.write(csv) == csv.size();
+  });
+}
+
+bool DetailsWindow::SavePdf(const QString& path) {
+  const std::size_t picked =
+      static_cast<std::size_t>(std::max(0, scheduleMethod_->currentIndex()));
+  const SchedulePrint print{
+      FromU16(inputs_.amount).trimmed(), FromU16(inputs_.count).trimmed(),
+      FromU16(inputs_.rate).trimmed(), summaries_[picked], model_->Sheet(),
+      latinDigits_->isChecked() ? DigitScript::Latin : DigitScript::Persian};
+  return Save(path, QStringLiteral("PDF"), [&print](QIODevice& file) {
+    return WriteSchedulePdf(file, print);
+  });
+}
+
+bool DetailsWindow::Save(const QString& path, const QString& kind,
+                         const std::function<bool(QIODevice&)>& write) {
+  const QString failure = SaveWhole(path, write);
+  if (!failure.isEmpty()) {
+    status_->setText(failure);
+    reports_.ShowError(failure);
+    return false;
+  }
+  status_->setText(QStringLiteral("%1 در «%2» ذخیره شد.")
+                       .arg(kind, QDir::toNativeSeparators(path)));
+  return true;
+}
+
+}  // namespace vamcalc

@@ -1,0 +1,77 @@
+// The borrower's whole picture of a loan: the three methods side by side,
+// the schedule of the one picked with its due dates, and ways to take it
+// away (clipboard, CSV, PDF).
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "app/reports.h"
+#include "loan/loan.h"
+#include "loan/methods.h"
+
+class QCheckBox;
+class QComboBox;
+class QIODevice;
+class QDateEdit;
+class QLabel;
+class QTableView;
+
+namespace vamcalc {
+
+class MethodPanel;
+class ScheduleModel;
+
+class DetailsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the window, hidden, for the texts the main window calculated
+  // with; inputs outside what the methods serve give a window with one line
+  // saying which and why. The loan is dated today. Errors of its buttons go
+  // to `reports`. Throws what SummarizeLoan throws.
+  DetailsWindow(const LoanInputs& inputs, char16_t decimalSeparator,
+                Reports& reports, QWidget* parent = nullptr);
+  ~DetailsWindow() override;
+
+  // Saves the schedule shown as CSV or PDF at `path`, reporting a failure;
+  // returns whether it was saved. The buttons ask for the path and call
+  // these.
+  bool SaveCsv(const QString& path);
+  bool SavePdf(const QString& path);
+
+ private slots:
+  void ShowPickedSchedule();
+  void ShowDigits();
+  void UseChequeUnit();
+  void CopySchedule();
+  void AskAndSaveCsv();
+  void AskAndSavePdf();
+
+ private:
+  void BuildRejection(const QString& message);
+  void BuildDetails();
+  QWidget* BuildOptions();
+  QWidget* BuildScheduleBar();
+  bool Save(const QString& path, const QString& kind,
+            const std::function<bool(QIODevice&)>& write);
+  QString AskPath(const QString& suffix, const QString& filter);
+
+  LoanInputs inputs_;
+  char16_t decimalSeparator_;
+  Reports& reports_;
+  LoanTerms terms_{};
+  std::array<MethodSummary, 3> summaries_{};
+  std::array<MethodPanel*, 3> panels_{};
+  QDateEdit* loanDate_ = nullptr;
+  QCheckBox* latinDigits_ = nullptr;
+  QComboBox* chequeUnit_ = nullptr;
+  QComboBox* scheduleMethod_ = nullptr;
+  QTableView* table_ = nullptr;
+  ScheduleModel* model_ = nullptr;
+  QLabel* note_ = nullptr;
+  QLabel* status_ = nullptr;
+};
+
+}  // namespace vamcalc

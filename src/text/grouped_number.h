@@ -1,0 +1,25 @@
+// Whole numbers written for reading rather than for typing back in: digits
+// in groups of three, in the script the reader asked for.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vamcalc {
+
+enum class DigitScript {
+  Persian,  // U+06F0..U+06F9, groups split by U+066C
+  Latin,    // ASCII digits, groups split by ","
+};
+
+// `value` in decimal with its digits grouped by thousands from the right,
+// and a leading "-" when negative. Never throws but for memory.
+std::u16string GroupedNumber(std::int64_t value, DigitScript script);
+
+// `text` with every ASCII digit written in `script` and nothing else
+// changed, for dates and counts shown beside grouped numbers.
+// Never throws but for memory.
+std::u16string ScriptDigits(std::u16string_view text, DigitScript script);
+
+}  // namespace vamcalc
