@@ -28,6 +28,20 @@ class PastedDigitsTest : public QObject {
     QTest::newRow("zero-width space and BOM")
         << QString() << 0 << u"\uFEFF1\u200B000"_s << u"1000"_s << 4
         << u"یک هزار "_s;
+    QTest::newRow("grouped with commas")
+        << QString() << 0 << u"1,000,000"_s << u"1000000"_s << 7
+        << u"یک میلیون "_s;
+    QTest::newRow("grouped in Persian")
+        << QString() << 0 << u"۱٬۰۰۰٬۰۰۰"_s << u"1000000"_s << 7
+        << u"یک میلیون "_s;
+    QTest::newRow("copied from a message with a space after it")
+        << QString() << 0 << u"2500000 "_s << u"2500000"_s << 7
+        << u"دو میلیون و پانصد هزار "_s;
+    QTest::newRow("no-break space and tab around it")
+        << QString() << 0 << u"\u00A0120\t"_s << u"120"_s << 3
+        << u"صد و بیست"_s;
+    QTest::newRow("improper groups stay")
+        << QString() << 0 << u"1,00,0"_s << u"1,00,0"_s << 6 << QString();
     QTest::newRow("other characters stay")
         << QString() << 0 << u"۱/۵"_s << u"1/5"_s << 3 << QString();
   }
