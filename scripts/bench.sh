@@ -5,14 +5,17 @@
 # of numbers; the window's time to show and to answer a key press beside a
 # bare Qt window of the same widgets; the details window for the longest
 # schedule beside an empty window, and that schedule with its due dates
-# alone; and the program's peak memory beside that bare window's.
+# alone; the program's peak memory beside that bare window's; and the
+# program's start, until its window is first on the screen, beside the bare
+# window's with and without the program's font and translations.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target vamcalc vamcalc_logic_bench \
-  vamcalc_window_bench vamcalc_bare_window vamcalc_details_bench >/dev/null
+  vamcalc_window_bench vamcalc_bare_window vamcalc_details_bench \
+  vamcalc_start_bench >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 
@@ -59,3 +62,13 @@ awk -v program="$program" -v bare="$bare" 'BEGIN {
   printf "%-24s %7d KiB %6d KiB %7.2f\n", "peak resident memory",
     program, bare, program / bare
 }'
+
+echo
+echo "== Start until the window is first on the screen, 21 runs in turns (medians)"
+# On the X11 display the program meets on a desktop, where the window icon
+# and the fonts cost what they cost there; a virtual one where there is none.
+if [ -n "${DISPLAY:-}" ]; then
+  bash bench/start_up.sh build-bench/bench/vamcalc_start_bench 21
+else
+  xvfb-run -a bash bench/start_up.sh build-bench/bench/vamcalc_start_bench 21
+fi

@@ -57,9 +57,8 @@ TForm1::TForm1(Reports& reports, QWidget* parent)
   }};
   setFixedSize(size());
   setFont(WindowFont());
-  // The application's icon where the program gave it one: looking the icon
-  // up in the desktop's theme and reading its seven sizes is the largest
-  // part of the start, and is done once. A window built alone reads it.
+  // The application's icon where the program gave it one, so that it is
+  // made once; a window built alone makes its own.
   const QIcon shared = QGuiApplication::windowIcon();
   setWindowIcon(shared.isNull() ? ProgramIcon() : shared);
   ui_->BitBtn1->setIcon(CheckMarkIcon());

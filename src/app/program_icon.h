@@ -4,9 +4,9 @@
 
 namespace vamcalc {
 
-// The program's icon: "vamcalc" from the desktop's icon theme, where the
-// package installs it, or else the copy built into the program, in every
-// size the package installs. Never null.
+// The program's window icon, built into the program: each size a window
+// icon is shown at (16 to 64 pixels), the very drawing the package installs
+// for it. Never null; no file is read until a size is drawn.
 QIcon ProgramIcon();
 
 }  // namespace vamcalc

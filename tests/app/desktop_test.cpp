@@ -3,13 +3,16 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "form_fixture.h"
 #include "window_test_main.h"
 
 namespace {
 
-const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The sizes a window icon is drawn at. The package's 128 and 256 pixels are
+// the launcher's, read from the installed theme, not the window's.
+const int kIconSizes[] = {16, 24, 32, 48, 64};
 
 QImage Comparable(const QImage& image) {
   return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -61,9 +64,8 @@ class DesktopTest : public QObject {
     }
   }
 
-  // Where the desktop's theme has no "vamcalc" icon, the window shows the
-  // copy built into the program: at every size the very image the package
-  // installs, not one size scaled to the others.
+  // The window shows the icon built into the program: at every size the
+  // very image the package installs, not one size scaled to the others.
   void builtInIcon() {
     QFETCH(int, size);
     const ScratchTheme theme;
@@ -80,15 +82,34 @@ class DesktopTest : public QObject {
              Comparable(expected));
   }
 
-  // The theme's icon wins over the built-in one.
-  void themeIcon() {
+  // A "vamcalc" in the desktop's theme is not looked up: the window keeps
+  // the built-in drawing, which the package installs there anyway.
+  void themeIconIgnored() {
     const ScratchTheme theme;
     QImage red(16, 16, QImage::Format_ARGB32);
     red.fill(Qt::red);
     QVERIFY(theme.Install(red));
     FormFixture f;
-    QCOMPARE(Comparable(f.form.windowIcon().pixmap(QSize(16, 16), 1.0).toImage()),
-             Comparable(red));
+    const QImage shown =
+        Comparable(f.form.windowIcon().pixmap(QSize(16, 16), 1.0).toImage());
+    QVERIFY(shown != Comparable(red));
+    QCOMPARE(shown, Comparable(QImage(QStringLiteral(
+                        VAMCALC_SOURCE_DIR
+                        "/packaging/icons/hicolor/16x16/apps/vamcalc.png"))));
+  }
+
+  // Every size the icon offers is sent to the window system at start-up, so
+  // it offers the window's sizes and not the launcher's large ones.
+  void iconOffersWindowSizesOnly() {
+    FormFixture f;
+    QList<QSize> expected;
+    for (const int size : kIconSizes) {
+      expected.append(QSize(size, size));
+    }
+    QList<QSize> offered = f.form.windowIcon().availableSizes();
+    std::sort(offered.begin(), offered.end(),
+              [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(offered, expected);
   }
 
   void focusIsVisible_data() {
