@@ -12,7 +12,7 @@ test=("${build[@]}" libgtest-dev xvfb xauth desktop-file-utils appstream
   dpkg-dev file lintian libicu-dev)
 fuzz=(cmake ninja-build pkgconf clang libclang-rt-14-dev llvm libmpfr-dev
   libicu-dev libboost-dev)
-bench=("${build[@]}" libbenchmark-dev libicu-dev)
+bench=("${build[@]}" libbenchmark-dev libicu-dev xvfb xauth)
 package=("${build[@]}" dpkg-dev file lintian)
 windows=("${build[@]}" libgtest-dev g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis xvfb
