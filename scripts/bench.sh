@@ -4,10 +4,12 @@
 # with a 1200-row schedule, and the spelling beside ICU's on one mixed list
 # of numbers; the window's time to show and to answer a key press beside a
 # bare Qt window of the same widgets; the details window for the longest
-# schedule beside an empty window, and that schedule with its due dates
-# alone; the program's peak memory beside that bare window's; and the
-# program's start, until its window is first on the screen, beside the bare
-# window's with and without the program's font and translations.
+# schedule beside an empty window, off screen and on an X display (Xvfb
+# where there is none) from construction to its first painted frame, and
+# that schedule with its due dates alone; the program's peak memory beside
+# that bare window's; and the program's start, until its window is first on
+# the screen, beside the bare window's with and without the program's font
+# and translations.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +17,7 @@ bash scripts/setup.sh bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target vamcalc vamcalc_logic_bench \
   vamcalc_window_bench vamcalc_bare_window vamcalc_details_bench \
-  vamcalc_start_bench >/dev/null
+  vamcalc_start_bench vamcalc_details_open >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 
@@ -35,6 +37,17 @@ echo "== The details window for 1200 instalments beside an empty window of its s
 build-bench/bench/vamcalc_details_bench --benchmark_repetitions=5 \
   --benchmark_enable_random_interleaving=true \
   --benchmark_display_aggregates_only=true
+
+echo
+echo "== The same two windows on an X display, shown until first painted, in turns"
+# Off screen nothing is mapped or flushed to a display; here both windows
+# pay for that alike, as they do for the user.
+if [ -n "${DISPLAY:-}" ]; then
+  QT_QPA_PLATFORM=xcb build-bench/bench/vamcalc_details_open 21
+else
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+    env QT_QPA_PLATFORM=xcb build-bench/bench/vamcalc_details_open 21
+fi
 
 # Starts a window program, waits until its peak resident memory has stopped
 # growing for a second (it is then shown and idle), stops it and prints that

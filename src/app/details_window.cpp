@@ -1,7 +1,6 @@
 #include "app/details_window.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -19,7 +18,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "app/due_dates.h"
+#include "app/loan_date_edit.h"
 #include "app/method_panel.h"
 #include "app/method_texts.h"
 #include "app/qt_text.h"
@@ -33,12 +32,6 @@ namespace vamcalc {
 namespace {
 
 QString Title() { return QStringLiteral("جزئیات وام و جدول اقساط"); }
-
-// The loan is dated today unless the user says otherwise; a computer whose
-// clock is far off still gets a date the picker can show.
-QDate Today() {
-  return std::clamp(QDate::currentDate(), FirstLoanDate(), LastLoanDate());
-}
 
 QLabel* PlainLabel(const QString& text) {
   auto* label = new QLabel(text);
@@ -138,19 +131,10 @@ QWidget* DetailsWindow::BuildOptions() {
   row->addWidget(inputs);
   row->addStretch(1);
 
-  loanDate_ = new QDateEdit;
+  // The loan is dated today unless the user says otherwise; a computer
+  // whose clock is far off still gets a date the box can show.
+  loanDate_ = new LoanDateEdit(QDate::currentDate());
   loanDate_->setObjectName(QStringLiteral("LoanDate"));
-  // A date reads year first from the left in Persian as in Latin digits;
-  // Qt would turn its sections around in a right-to-left box. Its month
-  // sheet still runs right to left.
-  loanDate_->setLayoutDirection(Qt::LeftToRight);
-  loanDate_->setCalendar(JalaliCalendar());
-  loanDate_->setLocale(QLocale(QLocale::Persian, QLocale::Iran));
-  loanDate_->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-  loanDate_->setCalendarPopup(true);
-  loanDate_->calendarWidget()->setLayoutDirection(Qt::RightToLeft);
-  loanDate_->setDateRange(FirstLoanDate(), LastLoanDate());
-  loanDate_->setDate(Today());
   loanDate_->setToolTip(
       QStringLiteral("تاریخ دریافت وام (۱۳۵۰/۰۱/۰۱ تا ۱۴۵۰/۱۲/۲۹)؛ هر قسط "
                      "در همان روز از ماه‌های بعد سررسید می‌شود"));

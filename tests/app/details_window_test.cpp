@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -225,6 +226,24 @@ class DetailsWindowTest : public QObject {
     DetailsWindow fresh({u"1000000", u"12", u"18"}, u'.', reports);
     QCOMPARE(fresh.findChild<QDateEdit*>(u"LoanDate"_s)->date(),
              QDate::currentDate());
+  }
+
+  // The month sheet, made only when first wanted, still runs right to left
+  // and opens on the loan date.
+  void monthSheetRightToLeft() {
+    DetailsFixture f;
+    QDateEdit* date = f.Date();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    // The arrow sits at the box's right end, the box being left to right.
+    QTest::mouseClick(date, Qt::LeftButton, {},
+                      QPoint(date->width() - 4, date->height() / 2));
+    auto* sheet = date->findChild<QCalendarWidget*>();
+    QVERIFY(sheet != nullptr);
+    QTRY_VERIFY(sheet->isVisible());
+    QCOMPARE(sheet->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(sheet->selectedDate(),
+             vamcalc::JalaliCalendar().dateFromParts(1403, 11, 30));
+    sheet->window()->close();
   }
 
   // A screen reader meets a table with its size, its headings and cells.
