@@ -261,6 +261,11 @@ class DetailsWindowTest : public QObject {
     QCOMPARE(cell->text(QAccessible::Name), u"۹۲٬۰۸۳"_s);
     const QList<QAccessibleInterface*> headers =
         cell->tableCellInterface()->columnHeaderCells();
+    // Qt makes the heading's interface anew for each call and leaves it to
+    // the caller; given an id, it is Qt's cache that owns and frees it.
+    for (QAccessibleInterface* header : headers) {
+      QAccessible::uniqueId(header);
+    }
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers.front()->text(QAccessible::Name), u"مبلغ قسط"_s);
   }
