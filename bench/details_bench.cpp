@@ -18,6 +18,7 @@
 #include "app/due_dates.h"
 #include "app/reports.h"
 #include "loan/methods.h"
+#include "thread_time.h"
 
 namespace {
 
@@ -25,14 +26,7 @@ const QSize kSize(900, 680);
 const vamcalc::LoanInputs kLongest{u"1000000000", u"1200", u"23"};
 const vamcalc::LoanInputs kShortest{u"1000000000", u"1", u"23"};
 
-// The processor time of this thread, in seconds: off-screen Qt never waits
-// for a display, and other programs' load does not count.
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) +
-         1e-9 * static_cast<double>(now.tv_nsec);
-}
+using vamcalc::ThreadSeconds;
 
 std::unique_ptr<QWidget> DetailsFor(const vamcalc::LoanInputs& inputs) {
   auto window = std::make_unique<vamcalc::DetailsWindow>(

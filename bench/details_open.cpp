@@ -19,19 +19,14 @@
 
 #include "app/details_window.h"
 #include "app/reports.h"
+#include "thread_time.h"
 
 namespace {
 
 const QSize kSize(900, 680);
 const vamcalc::LoanInputs kLongest{u"1000000000", u"1200", u"23"};
 
-// The processor time of this thread (the GUI thread), in seconds.
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) +
-         1e-9 * static_cast<double>(now.tv_nsec);
-}
+using vamcalc::ThreadSeconds;
 
 double WallSeconds() {
   return std::chrono::duration<double>(

@@ -17,6 +17,7 @@
 #include "app/mainform.h"
 #include "bare_window.h"
 #include "spelling/spelling.h"
+#include "thread_time.h"
 
 namespace {
 
@@ -75,15 +76,7 @@ void ShowAndPaint(QWidget& window) {
   QCoreApplication::processEvents();
 }
 
-// The processor time of this thread, in seconds. Off-screen, Qt never waits
-// for a display, so this is the whole cost, and builds or tests running
-// beside the benchmark do not add to it as they would to the wall clock.
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) +
-         1e-9 * static_cast<double>(now.tv_nsec);
-}
+using vamcalc::ThreadSeconds;
 
 void BM_BuildAndShow(benchmark::State& state, Subject (*make)()) {
   for (auto _ : state) {
