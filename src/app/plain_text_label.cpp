@@ -37,7 +37,7 @@ const std::vector<PlainTextLabel::Piece>& PlainTextLabel::Pieces() const {
   // Laid out at no width, every line holds one piece: the text up to the
   // next place where Qt may break a line, and the spaces after it. A label
   // kept on one line is one piece, whose shaped letters are kept to draw.
-  auto layout = std::make_unique<QTextLayout>(current, measuredFont_);
+  auto layout = std::make_unique<QTextLayout>(current, measuredFont_, this);
   QTextOption option;
   option.setWrapMode(wordWrap() ? QTextOption::WordWrap
                                 : QTextOption::ManualWrap);
@@ -46,7 +46,7 @@ const std::vector<PlainTextLabel::Piece>& PlainTextLabel::Pieces() const {
   layout->setTextOption(option);
   layout->setCacheEnabled(!wordWrap());
   layout->beginLayout();
-  const qreal space = QFontMetricsF(measuredFont_).horizontalAdvance(u' ');
+  const qreal space = QFontMetricsF(measuredFont_, this).horizontalAdvance(u' ');
   for (QTextLine line = layout->createLine(); line.isValid();
        line = layout->createLine()) {
     line.setLineWidth(wordWrap() ? 0 : QWIDGETSIZE_MAX);
@@ -69,7 +69,7 @@ PlainTextLabel::Block PlainTextLabel::LayOut(qreal width) const {
   const std::vector<Piece>& pieces = Pieces();
   // Lines sit as Qt's label sets them: the font's leading between them,
   // each starting on a whole pixel.
-  const qreal leading = QFontMetricsF(font()).leading();
+  const qreal leading = QFontMetricsF(font(), this).leading();
   Block block;
   qreal bottom = 0;
   qreal widest = 0;
@@ -95,10 +95,11 @@ PlainTextLabel::Block PlainTextLabel::LayOut(qreal width) const {
     widest = std::max(widest, used);
     first = end;
   }
-  if (block.lines.empty()) {
-    // An empty label is one empty line high, as Qt's.
-    const QFontMetricsF metrics(font());
-    bottom = metrics.ascent() + metrics.descent();
+  if (widest == 0 && block.lines.size() <= 1) {
+    // An empty label holds one average letter, as Qt's.
+    const QFontMetrics metrics(font(), this);
+    widest = metrics.averageCharWidth();
+    bottom = metrics.lineSpacing();
   }
   block.width = widest;
   block.height = bottom;
@@ -201,7 +202,8 @@ void PlainTextLabel::paintEvent(QPaintEvent* /*event*/) {
   // Each line on its own: lines end where the text may break, which no
   // letter joins across.
   for (const Line& planned : block.lines) {
-    QTextLayout line(current.mid(planned.start, planned.length), font());
+    QTextLayout line(current.mid(planned.start, planned.length), font(),
+                     this);
     line.setTextOption(option);
     // Keeps the shaped letters for drawing, which would shape them again.
     line.setCacheEnabled(true);
