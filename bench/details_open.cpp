@@ -19,6 +19,7 @@
 
 #include "app/details_window.h"
 #include "app/reports.h"
+#include "app/window_resources.h"
 #include "thread_time.h"
 
 namespace {
@@ -89,6 +90,8 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The program's own font and translation, as the program opens the window.
+  vamcalc::LoadWindowResources(app);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
   const auto details = [] {
     std::unique_ptr<QWidget> window = std::make_unique<vamcalc::DetailsWindow>(

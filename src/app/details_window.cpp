@@ -21,8 +21,10 @@
 #include "app/loan_date_edit.h"
 #include "app/method_panel.h"
 #include "app/method_texts.h"
+#include "app/plain_text_label.h"
 #include "app/qt_text.h"
 #include "app/saved_file.h"
+#include "app/schedule_delegate.h"
 #include "app/schedule_model.h"
 #include "app/schedule_pdf.h"
 #include "app/window_font.h"
@@ -33,10 +35,12 @@ namespace {
 
 QString Title() { return QStringLiteral("جزئیات وام و جدول اقساط"); }
 
-QLabel* PlainLabel(const QString& text) {
-  auto* label = new QLabel(text);
-  label->setTextFormat(Qt::PlainText);
-  return label;
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+  return new PlainTextLabel(text, false, parent);
+}
+
+QLabel* WrappedLabel(const QString& text, QWidget* parent) {
+  return new PlainTextLabel(text, true, parent);
 }
 
 }  // namespace
@@ -71,9 +75,8 @@ DetailsWindow::~DetailsWindow() = default;
 
 void DetailsWindow::BuildRejection(const QString& message) {
   auto* layout = new QVBoxLayout(this);
-  QLabel* line = PlainLabel(message);
+  QLabel* line = WrappedLabel(message, this);
   line->setObjectName(QStringLiteral("Rejection"));
-  line->setWordWrap(true);
   line->setAlignment(Qt::AlignCenter);
   layout->addWidget(line);
   resize(sizeHint().expandedTo(QSize(360, 80)));
@@ -85,17 +88,18 @@ void DetailsWindow::BuildDetails() {
 
   auto* methods = new QHBoxLayout;
   for (std::size_t i = 0; i < summaries_.size(); ++i) {
-    panels_[i] = new MethodPanel(summaries_[i], reports_);
+    panels_[i] = new MethodPanel(summaries_[i], reports_, this);
     methods->addWidget(panels_[i], 1);
   }
   layout->addLayout(methods);
 
   layout->addWidget(BuildScheduleBar());
   model_ = new ScheduleModel(this);
-  table_ = new QTableView;
+  table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("Schedule"));
   table_->setAccessibleName(QStringLiteral("جدول اقساط"));
   table_->setModel(model_);
+  table_->setItemDelegate(new ScheduleDelegate(table_));
   table_->verticalHeader()->hide();
   // Rows as high as their text needs, all alike, so that a long schedule
   // shows many rows and is laid out without measuring each.
@@ -108,13 +112,11 @@ void DetailsWindow::BuildDetails() {
   // Tab leaves the table for the next control; the arrows move within it.
   table_->setTabKeyNavigation(false);
   layout->addWidget(table_, 1);
-  note_ = PlainLabel(QString());
+  note_ = WrappedLabel(QString(), this);
   note_->setObjectName(QStringLiteral("RoundingNote"));
-  note_->setWordWrap(true);
   layout->addWidget(note_);
-  status_ = PlainLabel(QString());
+  status_ = WrappedLabel(QString(), this);
   status_->setObjectName(QStringLiteral("SaveStatus"));
-  status_->setWordWrap(true);
   layout->addWidget(status_);
 
   ShowPickedSchedule();
@@ -123,36 +125,36 @@ void DetailsWindow::BuildDetails() {
 }
 
 QWidget* DetailsWindow::BuildOptions() {
-  auto* options = new QWidget;
+  auto* options = new QWidget(this);
   auto* row = new QHBoxLayout(options);
   row->setContentsMargins(0, 0, 0, 0);
-  QLabel* inputs = PlainLabel(QString());
+  QLabel* inputs = PlainLabel(QString(), options);
   inputs->setObjectName(QStringLiteral("Inputs"));
   row->addWidget(inputs);
   row->addStretch(1);
 
   // The loan is dated today unless the user says otherwise; a computer
   // whose clock is far off still gets a date the box can show.
-  loanDate_ = new LoanDateEdit(QDate::currentDate());
+  loanDate_ = new LoanDateEdit(QDate::currentDate(), options);
   loanDate_->setObjectName(QStringLiteral("LoanDate"));
   loanDate_->setToolTip(
       QStringLiteral("تاریخ دریافت وام (۱۳۵۰/۰۱/۰۱ تا ۱۴۵۰/۱۲/۲۹)؛ هر قسط "
                      "در همان روز از ماه‌های بعد سررسید می‌شود"));
-  QLabel* dateCaption = PlainLabel(QStringLiteral("تاریخ وام:"));
+  QLabel* dateCaption = PlainLabel(QStringLiteral("تاریخ وام:"), options);
   dateCaption->setBuddy(loanDate_);
   row->addWidget(dateCaption);
   row->addWidget(loanDate_);
 
-  latinDigits_ = new QCheckBox(QStringLiteral("ارقام لاتین"));
+  latinDigits_ = new QCheckBox(QStringLiteral("ارقام لاتین"), options);
   latinDigits_->setObjectName(QStringLiteral("LatinDigits"));
   row->addWidget(latinDigits_);
 
-  chequeUnit_ = new QComboBox;
+  chequeUnit_ = new QComboBox(options);
   chequeUnit_->setObjectName(QStringLiteral("ChequeUnit"));
   chequeUnit_->addItem(QStringLiteral("بدون واحد"), QString());
   chequeUnit_->addItem(QStringLiteral("ریال"), QStringLiteral("ریال"));
   chequeUnit_->addItem(QStringLiteral("تومان"), QStringLiteral("تومان"));
-  QLabel* unitCaption = PlainLabel(QStringLiteral("واحد در متن چک:"));
+  QLabel* unitCaption = PlainLabel(QStringLiteral("واحد در متن چک:"), options);
   unitCaption->setBuddy(chequeUnit_);
   chequeUnit_->setAccessibleName(QStringLiteral("واحد در متن چک"));
   row->addWidget(unitCaption);
@@ -167,23 +169,23 @@ QWidget* DetailsWindow::BuildOptions() {
 }
 
 QWidget* DetailsWindow::BuildScheduleBar() {
-  auto* bar = new QWidget;
+  auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  scheduleMethod_ = new QComboBox;
+  scheduleMethod_ = new QComboBox(bar);
   scheduleMethod_->setObjectName(QStringLiteral("ScheduleMethod"));
   scheduleMethod_->setAccessibleName(QStringLiteral("روش جدول اقساط"));
   for (const LoanMethod method : kLoanMethods) {
     scheduleMethod_->addItem(MethodName(method));
   }
-  QLabel* caption = PlainLabel(QStringLiteral("جدول اقساط به روش:"));
+  QLabel* caption = PlainLabel(QStringLiteral("جدول اقساط به روش:"), bar);
   caption->setBuddy(scheduleMethod_);
   row->addWidget(caption);
   row->addWidget(scheduleMethod_);
   row->addStretch(1);
-  const auto button = [row](const char* name, const QString& text,
+  const auto button = [row, bar](const char* name, const QString& text,
                             const QString& tip) {
-    auto* push = new QPushButton(text);
+    auto* push = new QPushButton(text, bar);
     push->setObjectName(QLatin1String(name));
     push->setToolTip(tip);
     row->addWidget(push);

@@ -8,6 +8,7 @@
 
 #include "app/cheque_words.h"
 #include "app/method_texts.h"
+#include "app/plain_text_label.h"
 #include "app/qt_text.h"
 
 namespace vamcalc {
@@ -38,9 +39,8 @@ MethodPanel::MethodPanel(const MethodSummary& summary, Reports& reports,
   repayment_ = AddFigure(row++, QStringLiteral("جمع بازپرداخت"));
   QPushButton* copyRepayment = AddWords(
       row++, summary.totalRepayment, QStringLiteral("جمع بازپرداخت"));
-  auto* description = new QLabel(FromU16(MethodDescription(summary.method)));
-  description->setWordWrap(true);
-  description->setTextFormat(Qt::PlainText);
+  auto* description = new PlainTextLabel(
+      FromU16(MethodDescription(summary.method)), true, this);
   grid->addWidget(description, row, 0, 1, 3);
   grid->setRowStretch(row, 1);
   connect(copyInterest, &QPushButton::clicked, this,
@@ -52,9 +52,8 @@ MethodPanel::MethodPanel(const MethodSummary& summary, Reports& reports,
 
 QLabel* MethodPanel::AddFigure(int row, const QString& caption) {
   auto* grid = static_cast<QGridLayout*>(layout());
-  auto* name = new QLabel(caption + QStringLiteral(":"));
-  auto* figure = new QLabel;
-  figure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* name = new PlainTextLabel(caption + QStringLiteral(":"), false, this);
+  auto* figure = new PlainTextLabel(QString(), false, this);
   figure->setAccessibleName(caption);
   name->setBuddy(figure);
   grid->addWidget(name, row, 0);
@@ -65,15 +64,13 @@ QLabel* MethodPanel::AddFigure(int row, const QString& caption) {
 QPushButton* MethodPanel::AddWords(int row, std::int64_t value,
                                    const QString& caption) {
   auto* grid = static_cast<QGridLayout*>(layout());
-  auto* words = new QLabel(FromU16(ChequeWords(value, u"")));
-  words->setWordWrap(true);
-  words->setTextFormat(Qt::PlainText);
-  words->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* words =
+      new PlainTextLabel(FromU16(ChequeWords(value, u"")), true, this);
   QPalette palette = words->palette();
   palette.setColor(QPalette::WindowText, kWordsColour);
   words->setPalette(palette);
   words->setAccessibleName(caption + QStringLiteral(" به حروف"));
-  auto* copy = new QPushButton(QStringLiteral("کپی برای چک"));
+  auto* copy = new QPushButton(QStringLiteral("کپی برای چک"), this);
   copy->setAccessibleName(QStringLiteral("کپی %1 به حروف، %2")
                               .arg(caption, MethodName(summary_.method)));
   copy->setToolTip(QStringLiteral("%1 را به حروف، با واحد برگزیده، کپی می‌کند")

@@ -1,0 +1,219 @@
+#include "app/plain_text_label.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace vamcalc {
+
+namespace {
+
+Qt::LayoutDirection TextDirection(const QString& text) {
+  // As Qt's label: a text runs in the direction of its first strong letter.
+  return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+}  // namespace
+
+PlainTextLabel::PlainTextLabel(const QString& text, bool wrapped,
+                               QWidget* parent)
+    : QLabel(text, parent) {
+  setTextFormat(Qt::PlainText);
+  setWordWrap(wrapped);
+}
+
+const std::vector<PlainTextLabel::Piece>& PlainTextLabel::Pieces() const {
+  const QString current = text();
+  if (measured_ && current == measuredText_ && font() == measuredFont_) {
+    return pieces_;
+  }
+  measured_ = true;
+  measuredText_ = current;
+  measuredFont_ = font();
+  pieces_.clear();
+  // Laid out at no width, every line holds one piece: the text up to the
+  // next place where Qt may break a line, and the spaces after it. A label
+  // kept on one line is one piece, whose shaped letters are kept to draw.
+  auto layout = std::make_unique<QTextLayout>(current, measuredFont_, this);
+  QTextOption option;
+  option.setWrapMode(wordWrap() ? QTextOption::WordWrap
+                                : QTextOption::ManualWrap);
+  option.setTextDirection(TextDirection(current));
+  option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+  layout->setTextOption(option);
+  layout->setCacheEnabled(!wordWrap());
+  layout->beginLayout();
+  const qreal space = QFontMetricsF(measuredFont_, this).horizontalAdvance(u' ');
+  for (QTextLine line = layout->createLine(); line.isValid();
+       line = layout->createLine()) {
+    line.setLineWidth(wordWrap() ? 0 : QWIDGETSIZE_MAX);
+    int spaces = 0;
+    while (spaces < line.textLength() &&
+           current.at(line.textStart() + line.textLength() - 1 - spaces)
+               .isSpace()) {
+      ++spaces;
+    }
+    pieces_.push_back({line.textStart(), line.textLength(),
+                       line.naturalTextWidth(), spaces * space, line.ascent(),
+                       line.descent()});
+  }
+  layout->endLayout();
+  oneLine_ = wordWrap() ? nullptr : std::move(layout);
+  return pieces_;
+}
+
+PlainTextLabel::Block PlainTextLabel::LayOut(qreal width) const {
+  const std::vector<Piece>& pieces = Pieces();
+  // Lines sit as Qt's label sets them: the font's leading between them,
+  // each starting on a whole pixel.
+  const qreal leading = QFontMetricsF(font(), this).leading();
+  Block block;
+  qreal bottom = 0;
+  qreal widest = 0;
+  for (std::size_t first = 0; first < pieces.size();) {
+    std::size_t end = first + 1;
+    qreal used = pieces[first].width;
+    qreal ascent = pieces[first].ascent;
+    qreal descent = pieces[first].descent;
+    while (end < pieces.size() &&
+           used + pieces[end - 1].spaces + pieces[end].width <= width) {
+      used += pieces[end - 1].spaces + pieces[end].width;
+      ascent = std::max(ascent, pieces[end].ascent);
+      descent = std::max(descent, pieces[end].descent);
+      ++end;
+    }
+    const qreal top =
+        block.lines.empty() ? 0 : std::ceil(bottom + leading);
+    const Piece& last = pieces[end - 1];
+    block.lines.push_back({pieces[first].start,
+                           last.start + last.length - pieces[first].start, used,
+                           top, ascent + descent});
+    bottom = top + ascent + descent;
+    widest = std::max(widest, used);
+    first = end;
+  }
+  if (widest == 0 && block.lines.size() <= 1) {
+    // An empty label holds one average letter, as Qt's.
+    const QFontMetrics metrics(font(), this);
+    widest = metrics.averageCharWidth();
+    bottom = metrics.lineSpacing();
+  }
+  block.width = widest;
+  block.height = bottom;
+  return block;
+}
+
+QSize PlainTextLabel::Block::Size() const {
+  return QSize(static_cast<int>(std::ceil(width)),
+               static_cast<int>(std::ceil(height)));
+}
+
+int PlainTextLabel::HorizontalExtra() const {
+  const QMargins margins = contentsMargins();
+  return margins.left() + margins.right() + 2 * margin();
+}
+
+int PlainTextLabel::VerticalExtra() const {
+  const QMargins margins = contentsMargins();
+  return margins.top() + margins.bottom() + 2 * margin();
+}
+
+QSize PlainTextLabel::SizeFor(int width) const {
+  const QSize text = LayOut(std::max(width - HorizontalExtra(), 0)).Size();
+  return (text + QSize(HorizontalExtra(), VerticalExtra()))
+      .expandedTo(minimumSize());
+}
+
+QSize PlainTextLabel::sizeHint() const {
+  if (!wordWrap()) {
+    return SizeFor(QWIDGETSIZE_MAX);
+  }
+  // Qt's label tries eighty average letters, then half and a quarter of
+  // that while the text stays short, so that a short text is not spread
+  // thin.
+  const int wide = std::min(fontMetrics().averageCharWidth() * 80,
+                            maximumWidth()) -
+                   HorizontalExtra();
+  const int lineSpacing = fontMetrics().lineSpacing();
+  QSize text = LayOut(wide).Size();
+  if (text.height() < 4 * lineSpacing && text.width() > wide / 2) {
+    text = LayOut(wide / 2).Size();
+  }
+  if (text.height() < 2 * lineSpacing && text.width() > wide / 4) {
+    text = LayOut(wide / 4).Size();
+  }
+  return (text + QSize(HorizontalExtra(), VerticalExtra()))
+      .expandedTo(minimumSize());
+}
+
+QSize PlainTextLabel::minimumSizeHint() const {
+  // As narrow as its widest piece and, when it fits, one line high.
+  const QSize oneLine = SizeFor(QWIDGETSIZE_MAX);
+  return QSize(SizeFor(0).width(),
+               std::min(oneLine.height(), sizeHint().height()));
+}
+
+int PlainTextLabel::heightForWidth(int width) const {
+  return wordWrap() ? SizeFor(width).height() : sizeHint().height();
+}
+
+void PlainTextLabel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  drawFrame(&painter);
+  const QString current = text();
+  if (current.isEmpty()) {
+    return;
+  }
+  const QRect room = contentsRect().marginsRemoved(
+      QMargins(margin(), margin(), margin(), margin()));
+  const Block block = LayOut(wordWrap() ? room.width() : QWIDGETSIZE_MAX);
+  const Qt::LayoutDirection direction = TextDirection(current);
+  const Qt::Alignment align = QStyle::visualAlignment(direction, alignment());
+
+  QTextOption option;
+  option.setWrapMode(QTextOption::ManualWrap);
+  option.setTextDirection(direction);
+  option.setAlignment(align & Qt::AlignHorizontal_Mask);
+  qreal top = room.top();
+  if (align & Qt::AlignBottom) {
+    top += room.height() - block.height;
+  } else if (align & Qt::AlignVCenter) {
+    top += (room.height() - block.height) / 2;
+  }
+  if (block.width > room.width() || block.height > room.height()) {
+    painter.setClipRect(room);
+  }
+  painter.setPen(
+      QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+  if (oneLine_ != nullptr && oneLine_->lineCount() == 1) {
+    const QTextLine line = oneLine_->lineAt(0);
+    qreal left = 0;
+    if (align & Qt::AlignRight) {
+      left = room.width() - line.horizontalAdvance();
+    } else if (align & Qt::AlignHCenter) {
+      left = (room.width() - line.horizontalAdvance()) / 2;
+    }
+    oneLine_->draw(&painter, QPointF(room.left() + left, top));
+    return;
+  }
+  // Each line on its own: lines end where the text may break, which no
+  // letter joins across.
+  for (const Line& planned : block.lines) {
+    QTextLayout line(current.mid(planned.start, planned.length), font(),
+                     this);
+    line.setTextOption(option);
+    // Keeps the shaped letters for drawing, which would shape them again.
+    line.setCacheEnabled(true);
+    line.beginLayout();
+    QTextLine only = line.createLine();
+    only.setLineWidth(room.width());
+    only.setPosition(QPointF(0, planned.top));
+    line.endLayout();
+    line.draw(&painter, QPointF(room.left(), top));
+  }
+}
+
+}  // namespace vamcalc

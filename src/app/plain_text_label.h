@@ -1,0 +1,74 @@
+// A label of plain text that finds where its text may break once, and lays
+// it out from that for any width. Qt's label shapes its whole text again for
+// each size a layout asks of it and again to paint it, and shaping Persian
+// text was most of the cost of opening the details window.
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QTextLayout>
+#include <memory>
+#include <vector>
+
+namespace vamcalc {
+
+class PlainTextLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  // Shows `text` as it stands (no markup, no mnemonic), wrapped at the
+  // places Qt would break it when `wrapped`, else on one line.
+  PlainTextLabel(const QString& text, bool wrapped, QWidget* parent = nullptr);
+
+  // The sizes Qt's label gives the same text, found without shaping it
+  // again.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  int heightForWidth(int width) const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // A run of text that never breaks, with the spaces after it.
+  struct Piece {
+    int start;
+    int length;
+    qreal width;   // without the spaces after it
+    qreal spaces;  // their width
+    qreal ascent;
+    qreal descent;
+  };
+  struct Line {
+    int start;
+    int length;
+    qreal width;
+    qreal top;
+    qreal height;
+  };
+  struct Block {
+    std::vector<Line> lines;
+    qreal width;
+    qreal height;
+    QSize Size() const;  // in whole pixels
+  };
+
+  // Splits the current text in the current font into pieces, once for each
+  // text and font.
+  const std::vector<Piece>& Pieces() const;
+  // Lays the text out in lines no wider than `width` where it can break.
+  Block LayOut(qreal width) const;
+  // The label's size for the text laid out `width` wide, margins included.
+  QSize SizeFor(int width) const;
+  int HorizontalExtra() const;
+  int VerticalExtra() const;
+
+  mutable QString measuredText_;
+  mutable QFont measuredFont_;
+  mutable bool measured_ = false;
+  mutable std::vector<Piece> pieces_;
+  // A one-line label's text as measured, shaped, kept to be drawn.
+  mutable std::unique_ptr<QTextLayout> oneLine_;
+};
+
+}  // namespace vamcalc

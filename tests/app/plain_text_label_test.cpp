@@ -1,0 +1,167 @@
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+#include "app/plain_text_label.h"
+#include "app/window_font.h"
+#include "app/window_resources.h"
+#include "window_test_main.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Qt's own label for `text`, set as the details window would set it.
+std::unique_ptr<QLabel> QtLabel(const QString& text, bool wrapped) {
+  auto label = std::make_unique<QLabel>(text);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(wrapped);
+  label->setFont(vamcalc::WindowFont());
+  label->setLayoutDirection(Qt::RightToLeft);
+  return label;
+}
+
+std::unique_ptr<QLabel> OurLabel(const QString& text, bool wrapped) {
+  auto label = std::make_unique<vamcalc::PlainTextLabel>(text, wrapped);
+  label->setFont(vamcalc::WindowFont());
+  label->setLayoutDirection(Qt::RightToLeft);
+  return label;
+}
+
+// The smallest rectangle holding every pixel that `label` draws darker than
+// its background at `size`.
+QRect Ink(QLabel& label, QSize size) {
+  label.resize(size);
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 160) {
+        ink |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return ink;
+}
+
+}  // namespace
+
+class PlainTextLabelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { vamcalc::LoadWindowResources(*qApp); }
+
+  void texts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wrapped");
+    QTest::newRow("empty, wrapped") << QString() << true;
+    QTest::newRow("empty, one line") << QString() << false;
+    QTest::newRow("caption") << u"جمع بازپرداخت:"_s << false;
+    QTest::newRow("figure in Persian digits") << u"۱٬۵۹۴٬۱۶۶٬۶۶۶"_s << false;
+    QTest::newRow("inputs line")
+        << u"مبلغ وام: ۱٬۰۰۰٬۰۰۰٬۰۰۰    تعداد اقساط: ۶۰    درصد بهره: ۲۳"_s
+        << false;
+    QTest::newRow("words of a total")
+        << u"یک میلیارد و پانصد و نود و چهار میلیون و صد و شصت و شش هزار و "
+           u"ششصد و شصت و شش"_s
+        << true;
+    QTest::newRow("formula with symbols and digits")
+        << u"فرمول سرانگشتی بسیاری از بانک‌ها: سود کل برابر مبلغ وام × درصد "
+           u"سود × (تعداد اقساط + ۱) ÷ ۲۴۰۰؛ قسط، مبلغ وام و سود تقسیم بر "
+           u"تعداد اقساط"_s
+        << true;
+    QTest::newRow("saved file's path")
+        << u"CSV در «/home/user/اقساط-60.csv» ذخیره شد."_s << true;
+    QTest::newRow("latin words") << u"Saved in the folder you chose, as asked."_s
+                                 << true;
+    QTest::newRow("a word wider than any line")
+        << u"بسیاربسیاربسیاربسیاربسیاربسیاربسیاربسیاربسیاربلند و کوتاه"_s
+        << true;
+  }
+
+  // The label asks the layouts for the room Qt's label asks, give or take
+  // a line where a word fits by less than a pixel: Qt counts the overhang
+  // of a letter before a space, which the label does not know.
+  void sizesAsQtLabel_data() { texts_data(); }
+  void sizesAsQtLabel() {
+    QFETCH(QString, text);
+    QFETCH(bool, wrapped);
+    const auto qt = QtLabel(text, wrapped);
+    const auto ours = OurLabel(text, wrapped);
+    const int line = qt->fontMetrics().lineSpacing() + 1;
+    QVERIFY(qAbs(ours->sizeHint().height() - qt->sizeHint().height()) <= line);
+    QVERIFY2(qAbs(ours->sizeHint().width() - qt->sizeHint().width()) <= 1,
+             qPrintable(u"%1 against %2"_s.arg(ours->sizeHint().width())
+                            .arg(qt->sizeHint().width())));
+    QCOMPARE(ours->minimumSizeHint().height(), qt->minimumSizeHint().height());
+    QVERIFY(qAbs(ours->minimumSizeHint().width() -
+                 qt->minimumSizeHint().width()) <= 1);
+    QCOMPARE(ours->hasHeightForWidth(), qt->hasHeightForWidth());
+    if (!wrapped) {
+      QCOMPARE(ours->sizeHint(), qt->sizeHint());
+      return;
+    }
+    for (int width = 1; width < qt->sizeHint().width() * 2; width += 3) {
+      QVERIFY2(qAbs(ours->heightForWidth(width) - qt->heightForWidth(width)) <=
+                   line,
+               qPrintable(u"at %1: %2 against %3"_s.arg(width)
+                              .arg(ours->heightForWidth(width))
+                              .arg(qt->heightForWidth(width))));
+    }
+  }
+
+  // Drawn in the room it asked for, the text fills it to its last line and
+  // no letter is cut off; a label kept on one line draws where Qt's does.
+  void drawsInItsRoom_data() { texts_data(); }
+  void drawsInItsRoom() {
+    QFETCH(QString, text);
+    QFETCH(bool, wrapped);
+    const auto ours = OurLabel(text, wrapped);
+    const int line = ours->fontMetrics().lineSpacing();
+    for (const int width : {ours->minimumSizeHint().width(), 120, 180, 260,
+                            420}) {
+      const QSize size(width, wrapped ? ours->heightForWidth(width)
+                                      : ours->sizeHint().height());
+      const QRect drawn = Ink(*ours, size);
+      if (text.isEmpty()) {
+        QVERIFY(drawn.isNull());
+        continue;
+      }
+      const QString where = u"at width %1: ink %2,%3 %4x%5 in %6x%7"_s.arg(width)
+                                .arg(drawn.x()).arg(drawn.y())
+                                .arg(drawn.width()).arg(drawn.height())
+                                .arg(size.width()).arg(size.height());
+      if (wrapped && ours->minimumSizeHint().width() <= width) {
+        QVERIFY2(QRect(QPoint(), size).contains(drawn), qPrintable(where));
+      }
+      QVERIFY2(drawn.bottom() >= size.height() - line, qPrintable(where));
+      if (!wrapped) {
+        const auto qt = QtLabel(text, wrapped);
+        const QRect expected = Ink(*qt, size);
+        QVERIFY2(qAbs(drawn.left() - expected.left()) <= 1 &&
+                     qAbs(drawn.right() - expected.right()) <= 1 &&
+                     qAbs(drawn.top() - expected.top()) <= 1,
+                 qPrintable(where));
+      }
+    }
+  }
+
+  // A new text or font is measured anew.
+  void followsTextAndFont() {
+    const auto ours = OurLabel(u"کوتاه"_s, true);
+    const int shortWidth = ours->sizeHint().width();
+    ours->setText(u"متنی بسیار بلندتر از متن پیشین که جای بیشتری می‌خواهد"_s);
+    QVERIFY(ours->sizeHint().width() > shortWidth);
+    const QSize before = ours->sizeHint();
+    QFont larger = ours->font();
+    larger.setPointSize(larger.pointSize() * 2);
+    ours->setFont(larger);
+    QVERIFY(ours->sizeHint().height() > before.height());
+  }
+};
+
+WINDOW_TEST_MAIN(PlainTextLabelTest)
+#include "plain_text_label_test.moc"
