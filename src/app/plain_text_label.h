@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QTextLayout>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -40,10 +41,13 @@ class PlainTextLabel : public QLabel {
     qreal descent;
   };
   struct Line {
+    std::size_t firstPiece;
+    std::size_t endPiece;
     int start;
     int length;
     qreal width;
     qreal top;
+    qreal ascent;
     qreal height;
   };
   struct Block {
@@ -61,14 +65,20 @@ class PlainTextLabel : public QLabel {
   // The label's size for the text laid out `width` wide, margins included.
   QSize SizeFor(int width) const;
   int HorizontalExtra() const;
+  void DrawPieces(QPainter& painter, const Block& block, QRect room,
+                  Qt::Alignment align, qreal top) const;
   int VerticalExtra() const;
 
   mutable QString measuredText_;
   mutable QFont measuredFont_;
   mutable bool measured_ = false;
   mutable std::vector<Piece> pieces_;
-  // A one-line label's text as measured, shaped, kept to be drawn.
-  mutable std::unique_ptr<QTextLayout> oneLine_;
+  // The text as measured, a piece a line, its letters shaped and kept to be
+  // drawn.
+  mutable std::unique_ptr<QTextLayout> shaped_;
+  // Whether a line may be drawn piece by piece in the text's direction:
+  // nothing in it runs the other way, so no run spans two pieces.
+  mutable bool piecesInOrder_ = false;
 };
 
 }  // namespace vamcalc
