@@ -57,17 +57,21 @@ PlainTextLabel::PlainTextLabel(const QString& text, bool wrapped,
 
 const std::vector<PlainTextLabel::Piece>& PlainTextLabel::Pieces() const {
   const QString current = text();
-  if (measured_ && current == measuredText_ && font() == measuredFont_) {
+  if (measured_ && current == measuredText_ && font() == measuredFont_ &&
+      wordWrap() == measuredWrapped_) {
     return pieces_;
   }
   measured_ = true;
   measuredText_ = current;
   measuredFont_ = font();
+  measuredWrapped_ = wordWrap();
+  laidOut_ = current;
+  laidOut_.replace(u'\n', QChar::LineSeparator);
   pieces_.clear();
   // Laid out at no width, every line holds one piece: the text up to the
   // next place where Qt may break a line, and the spaces after it. A label
   // kept on one line is one piece. The shaped letters are kept to draw.
-  auto layout = std::make_unique<QTextLayout>(current, measuredFont_, this);
+  auto layout = std::make_unique<QTextLayout>(laidOut_, measuredFont_, this);
   QTextOption option;
   option.setWrapMode(wordWrap() ? QTextOption::WordWrap
                                 : QTextOption::ManualWrap);
@@ -80,15 +84,18 @@ const std::vector<PlainTextLabel::Piece>& PlainTextLabel::Pieces() const {
   for (QTextLine line = layout->createLine(); line.isValid();
        line = layout->createLine()) {
     line.setLineWidth(wordWrap() ? 0 : QWIDGETSIZE_MAX);
+    const int end = line.textStart() + line.textLength();
+    const bool endsLine =
+        end > 0 && (laidOut_.at(end - 1) == QChar::LineSeparator ||
+                    laidOut_.at(end - 1) == QChar::ParagraphSeparator);
     int spaces = 0;
-    while (spaces < line.textLength() &&
-           current.at(line.textStart() + line.textLength() - 1 - spaces)
-               .isSpace()) {
+    while (!endsLine && spaces < line.textLength() &&
+           laidOut_.at(end - 1 - spaces).isSpace()) {
       ++spaces;
     }
     pieces_.push_back({line.textStart(), line.textLength(),
                        line.naturalTextWidth(), spaces * space, line.ascent(),
-                       line.descent()});
+                       line.descent(), endsLine});
   }
   layout->endLayout();
   shaped_ = std::move(layout);
@@ -109,7 +116,7 @@ PlainTextLabel::Block PlainTextLabel::LayOut(qreal width) const {
     qreal used = pieces[first].width;
     qreal ascent = pieces[first].ascent;
     qreal descent = pieces[first].descent;
-    while (end < pieces.size() &&
+    while (end < pieces.size() && !pieces[end - 1].endsLine &&
            used + pieces[end - 1].spaces + pieces[end].width <= width) {
       used += pieces[end - 1].spaces + pieces[end].width;
       ascent = std::max(ascent, pieces[end].ascent);
@@ -237,7 +244,7 @@ void PlainTextLabel::paintEvent(QPaintEvent* /*event*/) {
   // Each line on its own: lines end where the text may break, which no
   // letter joins across.
   for (const Line& planned : block.lines) {
-    QTextLayout line(current.mid(planned.start, planned.length), font(),
+    QTextLayout line(laidOut_.mid(planned.start, planned.length), font(),
                      this);
     line.setTextOption(option);
     // Keeps the shaped letters for drawing, which would shape them again.

@@ -39,6 +39,7 @@ class PlainTextLabel : public QLabel {
     qreal spaces;  // their width
     qreal ascent;
     qreal descent;
+    bool endsLine;  // with a line break of the text's own
   };
   struct Line {
     std::size_t firstPiece;
@@ -71,6 +72,10 @@ class PlainTextLabel : public QLabel {
 
   mutable QString measuredText_;
   mutable QFont measuredFont_;
+  mutable bool measuredWrapped_ = false;
+  // The text as laid out: its line feeds made line separators, as Qt's
+  // label draws them.
+  mutable QString laidOut_;
   mutable bool measured_ = false;
   mutable std::vector<Piece> pieces_;
   // The text as measured, a piece a line, its letters shaped and kept to be

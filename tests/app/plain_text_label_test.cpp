@@ -118,6 +118,12 @@ class PlainTextLabelTest : public QObject {
         << u"CSV در «/home/user/اقساط-60.csv» ذخیره شد."_s << true;
     QTest::newRow("latin words") << u"Saved in the folder you chose, as asked."_s
                                  << true;
+    QTest::newRow("two lines of its own, wrapped")
+        << u"نخستین سطر\nو سطر دوم"_s << true;
+    QTest::newRow("two lines of its own")
+        << u"نخستین سطر\nو سطر دوم"_s << false;
+    QTest::newRow("a blank line between, left to right")
+        << u"First line\n\nthird line"_s << true;
     QTest::newRow("a word wider than any line")
         << u"بسیاربسیاربسیاربسیاربسیاربسیاربسیاربسیاربسیاربلند و کوتاه"_s
         << true;
