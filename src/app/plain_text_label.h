@@ -21,8 +21,8 @@ class PlainTextLabel : public QLabel {
   // places Qt would break it when `wrapped`, else on one line.
   PlainTextLabel(const QString& text, bool wrapped, QWidget* parent = nullptr);
 
-  // The sizes Qt's label gives the same text, found without shaping it
-  // again.
+  // The sizes Qt's label gives the same text, give or take a line where a
+  // word fits by less than a pixel, found without shaping it again.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   int heightForWidth(int width) const override;
@@ -59,16 +59,18 @@ class PlainTextLabel : public QLabel {
   };
 
   // Splits the current text in the current font into pieces, once for each
-  // text and font.
+  // text, font and wrapping.
   const std::vector<Piece>& Pieces() const;
   // Lays the text out in lines no wider than `width` where it can break.
   Block LayOut(qreal width) const;
   // The label's size for the text laid out `width` wide, margins included.
   QSize SizeFor(int width) const;
   int HorizontalExtra() const;
+  int VerticalExtra() const;
+  // Draws each line of `block` from the measured pieces, right to left,
+  // the first line's top at `top`.
   void DrawPieces(QPainter& painter, const Block& block, QRect room,
                   Qt::Alignment align, qreal top) const;
-  int VerticalExtra() const;
 
   mutable QString measuredText_;
   mutable QFont measuredFont_;
