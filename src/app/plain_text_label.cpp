@@ -16,6 +16,36 @@ Qt::LayoutDirection TextDirection(const QString& text) {
   return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
+// Whether a right-to-left `text` may be drawn a piece at a time, each
+// piece's line beside the last: the pieces were laid out within the whole
+// text, so each letter already runs the way the whole line would run it,
+// and only a run the other way could span two pieces and be turned around
+// as a whole. Numbers never span two pieces (Qt breaks no line inside
+// one); left-to-right letters and marks that set a direction may.
+bool PiecesInOrder(const QString& text) {
+  if (TextDirection(text) != Qt::RightToLeft) {
+    return false;
+  }
+  for (const char32_t letter : text.toUcs4()) {
+    switch (QChar::direction(letter)) {
+      case QChar::DirL:
+      case QChar::DirLRE:
+      case QChar::DirLRO:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirPDF:
+      case QChar::DirLRI:
+      case QChar::DirRLI:
+      case QChar::DirFSI:
+      case QChar::DirPDI:
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 PlainTextLabel::PlainTextLabel(const QString& text, bool wrapped,
@@ -27,41 +57,49 @@ PlainTextLabel::PlainTextLabel(const QString& text, bool wrapped,
 
 const std::vector<PlainTextLabel::Piece>& PlainTextLabel::Pieces() const {
   const QString current = text();
-  if (measured_ && current == measuredText_ && font() == measuredFont_) {
+  if (measured_ && current == measuredText_ && font() == measuredFont_ &&
+      wordWrap() == measuredWrapped_) {
     return pieces_;
   }
   measured_ = true;
   measuredText_ = current;
   measuredFont_ = font();
+  measuredWrapped_ = wordWrap();
+  laidOut_ = current;
+  laidOut_.replace(u'\n', QChar::LineSeparator);
   pieces_.clear();
   // Laid out at no width, every line holds one piece: the text up to the
   // next place where Qt may break a line, and the spaces after it. A label
-  // kept on one line is one piece, whose shaped letters are kept to draw.
-  auto layout = std::make_unique<QTextLayout>(current, measuredFont_, this);
+  // kept on one line is one piece. The shaped letters are kept to draw.
+  auto layout = std::make_unique<QTextLayout>(laidOut_, measuredFont_, this);
   QTextOption option;
   option.setWrapMode(wordWrap() ? QTextOption::WordWrap
                                 : QTextOption::ManualWrap);
   option.setTextDirection(TextDirection(current));
   option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   layout->setTextOption(option);
-  layout->setCacheEnabled(!wordWrap());
+  layout->setCacheEnabled(true);
   layout->beginLayout();
   const qreal space = QFontMetricsF(measuredFont_, this).horizontalAdvance(u' ');
   for (QTextLine line = layout->createLine(); line.isValid();
        line = layout->createLine()) {
     line.setLineWidth(wordWrap() ? 0 : QWIDGETSIZE_MAX);
+    const int end = line.textStart() + line.textLength();
+    const bool endsLine =
+        end > 0 && (laidOut_.at(end - 1) == QChar::LineSeparator ||
+                    laidOut_.at(end - 1) == QChar::ParagraphSeparator);
     int spaces = 0;
-    while (spaces < line.textLength() &&
-           current.at(line.textStart() + line.textLength() - 1 - spaces)
-               .isSpace()) {
+    while (!endsLine && spaces < line.textLength() &&
+           laidOut_.at(end - 1 - spaces).isSpace()) {
       ++spaces;
     }
     pieces_.push_back({line.textStart(), line.textLength(),
                        line.naturalTextWidth(), spaces * space, line.ascent(),
-                       line.descent()});
+                       line.descent(), endsLine});
   }
   layout->endLayout();
-  oneLine_ = wordWrap() ? nullptr : std::move(layout);
+  shaped_ = std::move(layout);
+  piecesInOrder_ = PiecesInOrder(current);
   return pieces_;
 }
 
@@ -78,7 +116,7 @@ PlainTextLabel::Block PlainTextLabel::LayOut(qreal width) const {
     qreal used = pieces[first].width;
     qreal ascent = pieces[first].ascent;
     qreal descent = pieces[first].descent;
-    while (end < pieces.size() &&
+    while (end < pieces.size() && !pieces[end - 1].endsLine &&
            used + pieces[end - 1].spaces + pieces[end].width <= width) {
       used += pieces[end - 1].spaces + pieces[end].width;
       ascent = std::max(ascent, pieces[end].ascent);
@@ -88,9 +126,9 @@ PlainTextLabel::Block PlainTextLabel::LayOut(qreal width) const {
     const qreal top =
         block.lines.empty() ? 0 : std::ceil(bottom + leading);
     const Piece& last = pieces[end - 1];
-    block.lines.push_back({pieces[first].start,
+    block.lines.push_back({first, end, pieces[first].start,
                            last.start + last.length - pieces[first].start, used,
-                           top, ascent + descent});
+                           top, ascent, ascent + descent});
     bottom = top + ascent + descent;
     widest = std::max(widest, used);
     first = end;
@@ -188,21 +226,25 @@ void PlainTextLabel::paintEvent(QPaintEvent* /*event*/) {
   }
   painter.setPen(
       QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-  if (oneLine_ != nullptr && oneLine_->lineCount() == 1) {
-    const QTextLine line = oneLine_->lineAt(0);
+  if (!wordWrap() && shaped_->lineCount() == 1) {
+    const QTextLine line = shaped_->lineAt(0);
     qreal left = 0;
     if (align & Qt::AlignRight) {
       left = room.width() - line.horizontalAdvance();
     } else if (align & Qt::AlignHCenter) {
       left = (room.width() - line.horizontalAdvance()) / 2;
     }
-    oneLine_->draw(&painter, QPointF(room.left() + left, top));
+    shaped_->draw(&painter, QPointF(room.left() + left, top));
+    return;
+  }
+  if (wordWrap() && piecesInOrder_) {
+    DrawPieces(painter, block, room, align, top);
     return;
   }
   // Each line on its own: lines end where the text may break, which no
   // letter joins across.
   for (const Line& planned : block.lines) {
-    QTextLayout line(current.mid(planned.start, planned.length), font(),
+    QTextLayout line(laidOut_.mid(planned.start, planned.length), font(),
                      this);
     line.setTextOption(option);
     // Keeps the shaped letters for drawing, which would shape them again.
@@ -213,6 +255,32 @@ void PlainTextLabel::paintEvent(QPaintEvent* /*event*/) {
     only.setPosition(QPointF(0, planned.top));
     line.endLayout();
     line.draw(&painter, QPointF(room.left(), top));
+  }
+}
+
+void PlainTextLabel::DrawPieces(QPainter& painter, const Block& block,
+                                QRect room, Qt::Alignment align,
+                                qreal top) const {
+  for (const Line& planned : block.lines) {
+    // The line's right end, from which its pieces follow one another
+    // leftwards, each with its spaces on its left.
+    qreal right = room.right() + 1;
+    if (align & Qt::AlignLeft) {
+      right = room.left() + planned.width;
+    } else if (align & Qt::AlignHCenter) {
+      right = room.left() + (room.width() + planned.width) / 2;
+    }
+    for (std::size_t i = planned.firstPiece; i < planned.endPiece; ++i) {
+      const Piece& piece = pieces_[i];
+      const QTextLine line = shaped_->lineAt(static_cast<int>(i));
+      // A piece's line draws its letters rightwards from its start, its
+      // spaces left out; its baseline goes on the planned line's.
+      const qreal advance = line.horizontalAdvance();
+      line.draw(&painter, QPointF(right - advance,
+                                  top + planned.top + planned.ascent -
+                                      line.ascent() - line.y()));
+      right -= advance + piece.spaces;
+    }
   }
 }
 

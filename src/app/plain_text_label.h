@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QTextLayout>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -20,8 +21,8 @@ class PlainTextLabel : public QLabel {
   // places Qt would break it when `wrapped`, else on one line.
   PlainTextLabel(const QString& text, bool wrapped, QWidget* parent = nullptr);
 
-  // The sizes Qt's label gives the same text, found without shaping it
-  // again.
+  // The sizes Qt's label gives the same text, give or take a line where a
+  // word fits by less than a pixel, found without shaping it again.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   int heightForWidth(int width) const override;
@@ -38,12 +39,16 @@ class PlainTextLabel : public QLabel {
     qreal spaces;  // their width
     qreal ascent;
     qreal descent;
+    bool endsLine;  // with a line break of the text's own
   };
   struct Line {
+    std::size_t firstPiece;
+    std::size_t endPiece;
     int start;
     int length;
     qreal width;
     qreal top;
+    qreal ascent;
     qreal height;
   };
   struct Block {
@@ -54,7 +59,7 @@ class PlainTextLabel : public QLabel {
   };
 
   // Splits the current text in the current font into pieces, once for each
-  // text and font.
+  // text, font and wrapping.
   const std::vector<Piece>& Pieces() const;
   // Lays the text out in lines no wider than `width` where it can break.
   Block LayOut(qreal width) const;
@@ -62,13 +67,25 @@ class PlainTextLabel : public QLabel {
   QSize SizeFor(int width) const;
   int HorizontalExtra() const;
   int VerticalExtra() const;
+  // Draws each line of `block` from the measured pieces, right to left,
+  // the first line's top at `top`.
+  void DrawPieces(QPainter& painter, const Block& block, QRect room,
+                  Qt::Alignment align, qreal top) const;
 
   mutable QString measuredText_;
   mutable QFont measuredFont_;
+  mutable bool measuredWrapped_ = false;
+  // The text as laid out: its line feeds made line separators, as Qt's
+  // label draws them.
+  mutable QString laidOut_;
   mutable bool measured_ = false;
   mutable std::vector<Piece> pieces_;
-  // A one-line label's text as measured, shaped, kept to be drawn.
-  mutable std::unique_ptr<QTextLayout> oneLine_;
+  // The text as measured, a piece a line, its letters shaped and kept to be
+  // drawn.
+  mutable std::unique_ptr<QTextLayout> shaped_;
+  // Whether a line may be drawn piece by piece in the text's direction:
+  // nothing in it runs the other way, so no run spans two pieces.
+  mutable bool piecesInOrder_ = false;
 };
 
 }  // namespace vamcalc

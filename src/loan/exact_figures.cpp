@@ -1,6 +1,7 @@
 #include "loan/exact_figures.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
+#include <numeric>
 
 namespace vamcalc {
 
@@ -31,10 +32,14 @@ std::int64_t AnnuityInstalment(std::int64_t amount, int count,
                                std::int64_t rateE4) {
   if (rateE4 == 0) return static_cast<std::int64_t>(RoundHalfUp(amount, count));
   // With i = R / D and x = 1 + i = (D + R) / D, the instalment
-  // P i x^n / (x^n - 1) is P R (D + R)^n / (D ((D + R)^n - D^n)).
-  const cpp_int D = kMonthlyRateDenominator;
-  const cpp_int grown = pow(D + rateE4, static_cast<unsigned>(count));
-  const cpp_int numerator = cpp_int(amount) * rateE4 * grown;
+  // P i x^n / (x^n - 1) is P R (D + R)^n / (D ((D + R)^n - D^n)). R / D in
+  // its lowest terms gives the same figure from far smaller powers: 23 %
+  // is 23 / 1200 a month, not 230000 / 12000000.
+  const std::int64_t common = std::gcd(rateE4, kMonthlyRateDenominator);
+  const std::int64_t rate = rateE4 / common;
+  const cpp_int D = kMonthlyRateDenominator / common;
+  const cpp_int grown = pow(D + rate, static_cast<unsigned>(count));
+  const cpp_int numerator = cpp_int(amount) * rate * grown;
   const cpp_int denominator =
       D * (grown - pow(D, static_cast<unsigned>(count)));
   return static_cast<std::int64_t>(RoundHalfUp(numerator, denominator));

@@ -46,6 +46,47 @@ QRect Ink(QLabel& label, QSize size) {
   return ink;
 }
 
+// How much of the ink of `a` and `b`, drawn at `size`, lies where the other
+// has none: letters a pixel apart share most of their ink, words in
+// another place or order share little.
+double Unshared(QLabel& a, QLabel& b, QSize size) {
+  const auto draw = [size](QLabel& label) {
+    label.resize(size);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+  };
+  const QImage first = draw(a);
+  const QImage second = draw(b);
+  // A pixel counts as shared when the other image has ink within a pixel.
+  const auto inked = [](const QImage& image, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (image.rect().contains(x + dx, y + dy) &&
+            qGray(image.pixel(x + dx, y + dy)) < 160) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  int ink = 0;
+  int unshared = 0;
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      for (const auto& [one, other] :
+           {std::pair{&first, &second}, std::pair{&second, &first}}) {
+        if (qGray(one->pixel(x, y)) < 160) {
+          ++ink;
+          unshared += inked(*other, x, y) ? 0 : 1;
+        }
+      }
+    }
+  }
+  return ink == 0 ? 0 : double(unshared) / ink;
+}
+
 }  // namespace
 
 class PlainTextLabelTest : public QObject {
@@ -77,6 +118,12 @@ class PlainTextLabelTest : public QObject {
         << u"CSV در «/home/user/اقساط-60.csv» ذخیره شد."_s << true;
     QTest::newRow("latin words") << u"Saved in the folder you chose, as asked."_s
                                  << true;
+    QTest::newRow("two lines of its own, wrapped")
+        << u"نخستین سطر\nو سطر دوم"_s << true;
+    QTest::newRow("two lines of its own")
+        << u"نخستین سطر\nو سطر دوم"_s << false;
+    QTest::newRow("a blank line between, left to right")
+        << u"First line\n\nthird line"_s << true;
     QTest::newRow("a word wider than any line")
         << u"بسیاربسیاربسیاربسیاربسیاربسیاربسیاربسیاربسیاربلند و کوتاه"_s
         << true;
@@ -138,6 +185,14 @@ class PlainTextLabelTest : public QObject {
         QVERIFY2(QRect(QPoint(), size).contains(drawn), qPrintable(where));
       }
       QVERIFY2(drawn.bottom() >= size.height() - line, qPrintable(where));
+      // A left-to-right text, where Qt's label breaks it alike, has the
+      // same words in the same places. (A right-to-left line of Qt's keeps
+      // its last space at its right end; the label's lines end flush.)
+      const auto qt = QtLabel(text, wrapped);
+      if (!text.isRightToLeft() &&
+          (!wrapped || qt->heightForWidth(width) == size.height())) {
+        QVERIFY2(Unshared(*ours, *qt, size) < 0.01, qPrintable(where));
+      }
       if (!wrapped) {
         const auto qt = QtLabel(text, wrapped);
         const QRect expected = Ink(*qt, size);
@@ -146,6 +201,40 @@ class PlainTextLabelTest : public QObject {
                      qAbs(drawn.top() - expected.top()) <= 1,
                  qPrintable(where));
       }
+    }
+  }
+
+  // A right-to-left text, drawn piece by piece from its measured letters,
+  // looks as the same text drawn line by line: a left-to-right mark at its
+  // end, which draws nothing, makes the label draw it line by line.
+  void piecesDrawAsLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words of a total")
+        << u"یک میلیارد و پانصد و نود و چهار میلیون و صد و شصت و شش هزار و "
+           u"ششصد و شصت و شش"_s;
+    QTest::newRow("rounding note with marks and a joiner")
+        << u"سود هر ماه از ماندهٔ اصل وام به نرخ ماهانه حساب و به نزدیک‌ترین "
+           u"واحد گرد شده است؛ قسط آخر ماندهٔ اصل و سودش را تمام می‌پردازد."_s;
+    QTest::newRow("brackets, Persian digits and signs")
+        << u"فرمول سرانگشتی بسیاری از بانک‌ها: سود کل برابر مبلغ وام × درصد "
+           u"سود × (تعداد اقساط + ۱) ÷ ۲۴۰۰؛ نرخ ۲۳٪ یا ۱۲-۱۸ درصد، ۱۰+۲ "
+           u"ماه و ۱۴۰۳/۱۱/۳۰ و ۱٬۰۰۰٬۰۰۰ ریال"_s;
+    QTest::newRow("brackets and Arabic digits")
+        << u"سود کل برابر مبلغ وام × درصد سود × (تعداد اقساط + ١) ÷ ٢٤٠٠؛ "
+           u"قسط، مبلغ وام و سود تقسیم بر تعداد اقساط"_s;
+  }
+  void piecesDrawAsLines() {
+    QFETCH(QString, text);
+    const auto pieces = OurLabel(text, true);
+    const auto lines = OurLabel(text + QChar(0x200E), true);
+    for (const int width : {pieces->minimumSizeHint().width(), 90, 150, 230,
+                            400}) {
+      const QSize size(width, pieces->heightForWidth(width));
+      QCOMPARE(lines->heightForWidth(width), size.height());
+      const double unshared = Unshared(*pieces, *lines, size);
+      QVERIFY2(unshared < 0.01,
+               qPrintable(u"at width %1: %2 of the ink differs"_s.arg(width)
+                              .arg(unshared)));
     }
   }
 
