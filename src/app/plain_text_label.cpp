@@ -211,10 +211,6 @@ void PlainTextLabel::paintEvent(QPaintEvent* /*event*/) {
   const Qt::LayoutDirection direction = TextDirection(current);
   const Qt::Alignment align = QStyle::visualAlignment(direction, alignment());
 
-  QTextOption option;
-  option.setWrapMode(QTextOption::ManualWrap);
-  option.setTextDirection(direction);
-  option.setAlignment(align & Qt::AlignHorizontal_Mask);
   qreal top = room.top();
   if (align & Qt::AlignBottom) {
     top += room.height() - block.height;
@@ -243,6 +239,10 @@ void PlainTextLabel::paintEvent(QPaintEvent* /*event*/) {
   }
   // Each line on its own: lines end where the text may break, which no
   // letter joins across.
+  QTextOption option;
+  option.setWrapMode(QTextOption::ManualWrap);
+  option.setTextDirection(direction);
+  option.setAlignment(align & Qt::AlignHorizontal_Mask);
   for (const Line& planned : block.lines) {
     QTextLayout line(laidOut_.mid(planned.start, planned.length), font(),
                      this);
