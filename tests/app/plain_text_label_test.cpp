@@ -28,13 +28,19 @@ std::unique_ptr<QLabel> OurLabel(const QString& text, bool wrapped) {
   return label;
 }
 
-// The smallest rectangle holding every pixel that `label` draws darker than
-// its background at `size`.
-QRect Ink(QLabel& label, QSize size) {
+// `label` drawn at `size` on white.
+QImage Drawn(QLabel& label, QSize size) {
   label.resize(size);
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image;
+}
+
+// The smallest rectangle holding every pixel that `label` draws darker than
+// its background at `size`.
+QRect Ink(QLabel& label, QSize size) {
+  const QImage image = Drawn(label, size);
   QRect ink;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -50,15 +56,8 @@ QRect Ink(QLabel& label, QSize size) {
 // has none: letters a pixel apart share most of their ink, words in
 // another place or order share little.
 double Unshared(QLabel& a, QLabel& b, QSize size) {
-  const auto draw = [size](QLabel& label) {
-    label.resize(size);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-  };
-  const QImage first = draw(a);
-  const QImage second = draw(b);
+  const QImage first = Drawn(a, size);
+  const QImage second = Drawn(b, size);
   // A pixel counts as shared when the other image has ink within a pixel.
   const auto inked = [](const QImage& image, int x, int y) {
     for (int dy = -1; dy <= 1; ++dy) {
