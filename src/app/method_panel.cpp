@@ -4,7 +4,11 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
 
 #include "app/cheque_words.h"
 #include "app/method_texts.h"
@@ -17,6 +21,9 @@ namespace {
 
 // The green of the main window's words, so that words read alike in both.
 const QColor kWordsColour(0, 128, 0);
+
+// Pixels between a panel's title and its frame.
+constexpr int kTitleGap = 2;
 
 }  // namespace
 
@@ -78,6 +85,25 @@ QPushButton* MethodPanel::AddWords(int row, std::int64_t value,
   grid->addWidget(words, row, 0, 1, 2);
   grid->addWidget(copy, row, 2, Qt::AlignTop);
   return copy;
+}
+
+void MethodPanel::paintEvent(QPaintEvent* /*event*/) {
+  QStyleOptionGroupBox option;
+  initStyleOption(&option);
+  const QRect label = style()->subControlRect(
+      QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+  // The frame starts under the title and holds the figures with a little
+  // room to spare.
+  QRect frame = rect();
+  frame.setTop(std::min(label.bottom() + kTitleGap,
+                        contentsRect().top() - kTitleGap));
+  QPainter painter(this);
+  const QColor window = palette().color(QPalette::Window);
+  painter.fillRect(frame, window.darker(101));
+  painter.setPen(window.darker(111));
+  painter.drawRect(frame.adjusted(0, 0, -1, -1));
+  style()->drawItemText(&painter, label, Qt::AlignCenter, palette(),
+                        isEnabled(), title(), QPalette::WindowText);
 }
 
 void MethodPanel::SetDigits(DigitScript digits) {

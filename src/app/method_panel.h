@@ -34,6 +34,13 @@ class MethodPanel : public QGroupBox {
   QString InterestChequeText() const;
   QString RepaymentChequeText() const;
 
+ protected:
+  // A flat frame in the window's own shades, under the title where the
+  // style places it. The style's own group box frame is a picture stretched
+  // over the whole panel: painting the three of them took nearly half the
+  // time the details window spent painting.
+  void paintEvent(QPaintEvent* event) override;
+
  private slots:
   void CopyInterestWords();
   void CopyRepaymentWords();

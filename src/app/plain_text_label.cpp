@@ -46,6 +46,21 @@ bool PiecesInOrder(const QString& text) {
   return true;
 }
 
+// Whether `text` is digits and number separators alone (as a figure grouped
+// by "٬"), which read left to right whatever the paragraph's direction. Laid
+// out right to left, such a text is one run for the shaper; left to right it
+// is a run for each group of digits and each separator, and the shaper's
+// cost for each run is many times its cost for each letter.
+bool NumbersOnly(const QString& text) {
+  if (text.isEmpty()) {
+    return false;
+  }
+  return std::all_of(text.begin(), text.end(), [](QChar letter) {
+    return letter.direction() == QChar::DirEN ||
+           letter.direction() == QChar::DirAN;
+  });
+}
+
 }  // namespace
 
 PlainTextLabel::PlainTextLabel(const QString& text, bool wrapped,
@@ -75,7 +90,8 @@ const std::vector<PlainTextLabel::Piece>& PlainTextLabel::Pieces() const {
   QTextOption option;
   option.setWrapMode(wordWrap() ? QTextOption::WordWrap
                                 : QTextOption::ManualWrap);
-  option.setTextDirection(TextDirection(current));
+  option.setTextDirection(NumbersOnly(current) ? Qt::RightToLeft
+                                               : TextDirection(current));
   option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   layout->setTextOption(option);
   layout->setCacheEnabled(true);

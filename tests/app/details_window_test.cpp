@@ -145,6 +145,45 @@ class DetailsWindowTest : public QObject {
     QCOMPARE(f.Cell(0, 2), u"92,083"_s);
   }
 
+  // Each panel draws its own frame: its title above the frame's top line,
+  // every figure, word and button inside it.
+  void panelFrameUnderTitle() {
+    DetailsFixture f;
+    for (int n = 0; n < 3; ++n) {
+      QGroupBox* panel = f.Panel(n);
+      const QImage image = panel->grab().toImage();
+      const QRgb line =
+          panel->palette().color(QPalette::Window).darker(111).rgb();
+      const auto rowIsLine = [&](int y) {
+        int along = 0;
+        for (int x = 0; x < image.width(); ++x) {
+          along += image.pixel(x, y) == line ? 1 : 0;
+        }
+        return along > image.width() * 9 / 10;
+      };
+      int top = 0;
+      while (top < image.height() && !rowIsLine(top)) {
+        ++top;
+      }
+      QVERIFY2(top < image.height(), "no frame line across the panel");
+      QVERIFY(rowIsLine(image.height() - 1));
+      int titleInk = 0;
+      for (int y = 0; y < top; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          titleInk += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+      }
+      QVERIFY2(titleInk > 20, "no title above the frame");
+      for (QWidget* child : panel->findChildren<QWidget*>()) {
+        QVERIFY2(child->geometry().top() > top &&
+                     QRect(QPoint(), image.size())
+                         .adjusted(1, 1, -1, -1)
+                         .contains(child->geometry()),
+                 qPrintable(child->objectName()));
+      }
+    }
+  }
+
   // A cheque gets the words without the spelling's trailing space, then the
   // unit word picked, the figure unconverted.
   void chequeWords_data() {

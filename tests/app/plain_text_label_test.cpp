@@ -101,6 +101,8 @@ class PlainTextLabelTest : public QObject {
     QTest::newRow("empty, one line") << QString() << false;
     QTest::newRow("caption") << u"جمع بازپرداخت:"_s << false;
     QTest::newRow("figure in Persian digits") << u"۱٬۵۹۴٬۱۶۶٬۶۶۶"_s << false;
+    QTest::newRow("figure in Arabic digits") << u"١٬٥٩٤٬١٦٦٬٦٦٦"_s << false;
+    QTest::newRow("figure in Latin digits") << u"1,594,166,666"_s << false;
     QTest::newRow("inputs line")
         << u"مبلغ وام: ۱٬۰۰۰٬۰۰۰٬۰۰۰    تعداد اقساط: ۶۰    درصد بهره: ۲۳"_s
         << false;
