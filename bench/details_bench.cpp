@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/details_window.h"
-#include "app/due_dates.h"
+#include "present/due_dates.h"
 #include "app/reports.h"
 #include "loan/methods.h"
 #include "thread_time.h"

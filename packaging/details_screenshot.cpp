@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "app/details_window.h"
-#include "app/due_dates.h"
+#include "present/due_dates.h"
 #include "app/guarded_application.h"
 #include "app/reports.h"
 

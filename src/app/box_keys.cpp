@@ -9,6 +9,7 @@
 
 #include "app/box_balloon.h"
 #include "app/qt_text.h"
+#include "text/grouped_number.h"
 #include "text/pasted_text.h"
 
 namespace vamcalc {
@@ -41,7 +42,7 @@ QString SeparatorName(char16_t separator) {
       return name + QStringLiteral(" (نقطه)");
     case u',':
       return name + QStringLiteral(" (ویرگول)");
-    case u'\u066B':
+    case kPersianDecimalSeparator:
       return name + QStringLiteral(" (ممیز)");
     default:
       return name;

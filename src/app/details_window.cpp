@@ -20,7 +20,7 @@
 
 #include "app/loan_date_edit.h"
 #include "app/method_panel.h"
-#include "app/method_texts.h"
+#include "app/panels_area.h"
 #include "app/plain_text_label.h"
 #include "app/qt_text.h"
 #include "app/saved_file.h"
@@ -28,6 +28,7 @@
 #include "app/schedule_model.h"
 #include "app/schedule_pdf.h"
 #include "app/window_font.h"
+#include "present/method_table.h"
 
 namespace vamcalc {
 
@@ -47,10 +48,7 @@ QLabel* WrappedLabel(const QString& text, QWidget* parent) {
 
 DetailsWindow::DetailsWindow(const LoanInputs& inputs, char16_t decimalSeparator,
                              Reports& reports, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      inputs_(inputs),
-      decimalSeparator_(decimalSeparator),
-      reports_(reports) {
+    : QWidget(parent, Qt::Window), reports_(reports) {
   setObjectName(QStringLiteral("DetailsWindow"));
   setWindowTitle(Title());
   setLayoutDirection(Qt::RightToLeft);
@@ -58,16 +56,12 @@ DetailsWindow::DetailsWindow(const LoanInputs& inputs, char16_t decimalSeparator
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(close, &QShortcut::activated, this, &QWidget::close);
 
-  const TermsOutcome outcome = ReadLoanTerms(inputs_, decimalSeparator_);
-  if (const auto* rejection = std::get_if<TermsRejection>(&outcome)) {
-    BuildRejection(FromU16(rejection->message));
+  DetailsOutcome outcome = LoanDetails::Read(inputs, decimalSeparator);
+  if (const auto* rejection = std::get_if<std::u16string>(&outcome)) {
+    BuildRejection(FromU16(*rejection));
     return;
   }
-  terms_ = std::get<LoanTerms>(outcome);
-  for (std::size_t i = 0; i < summaries_.size(); ++i) {
-    summaries_[i] =
-        SummarizeLoan(kLoanMethods[i], terms_, inputs_, decimalSeparator_);
-  }
+  details_.emplace(std::move(std::get<LoanDetails>(outcome)));
   BuildDetails();
 }
 
@@ -86,12 +80,19 @@ void DetailsWindow::BuildDetails() {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildOptions());
 
-  auto* methods = new QHBoxLayout;
-  for (std::size_t i = 0; i < summaries_.size(); ++i) {
-    panels_[i] = new MethodPanel(summaries_[i], reports_, this);
-    methods->addWidget(panels_[i], 1);
+  // The panels scroll when the window is too low to show all their words,
+  // rather than cut a total in words short, which a cheque could be
+  // written from.
+  auto* methodsRow = new QWidget(this);
+  auto* methods = new QHBoxLayout(methodsRow);
+  methods->setContentsMargins(0, 0, 0, 0);
+  for (const MethodSummary& summary : details_->Summaries()) {
+    panels_.push_back(new MethodPanel(summary, reports_, methodsRow));
+    methods->addWidget(panels_.back(), 1);
   }
-  layout->addLayout(methods);
+  auto* methodsArea = new PanelsArea(methodsRow, this);
+  methodsArea->setObjectName(QStringLiteral("Methods"));
+  layout->addWidget(methodsArea);
 
   layout->addWidget(BuildScheduleBar());
   model_ = new ScheduleModel(this);
@@ -128,9 +129,9 @@ QWidget* DetailsWindow::BuildOptions() {
   auto* options = new QWidget(this);
   auto* row = new QHBoxLayout(options);
   row->setContentsMargins(0, 0, 0, 0);
-  QLabel* inputs = PlainLabel(QString(), options);
-  inputs->setObjectName(QStringLiteral("Inputs"));
-  row->addWidget(inputs);
+  inputs_ = PlainLabel(QString(), options);
+  inputs_->setObjectName(QStringLiteral("Inputs"));
+  row->addWidget(inputs_);
   row->addStretch(1);
 
   // The loan is dated today unless the user says otherwise; a computer
@@ -175,8 +176,8 @@ QWidget* DetailsWindow::BuildScheduleBar() {
   scheduleMethod_ = new QComboBox(bar);
   scheduleMethod_->setObjectName(QStringLiteral("ScheduleMethod"));
   scheduleMethod_->setAccessibleName(QStringLiteral("روش جدول اقساط"));
-  for (const LoanMethod method : kLoanMethods) {
-    scheduleMethod_->addItem(MethodName(method));
+  for (const MethodRow& method : kMethods) {
+    scheduleMethod_->addItem(FromU16(method.name));
   }
   QLabel* caption = PlainLabel(QStringLiteral("جدول اقساط به روش:"), bar);
   caption->setBuddy(scheduleMethod_);
@@ -209,29 +210,29 @@ QWidget* DetailsWindow::BuildScheduleBar() {
   return bar;
 }
 
+std::size_t DetailsWindow::PickedMethod() const {
+  return static_cast<std::size_t>(std::max(0, scheduleMethod_->currentIndex()));
+}
+
+Figures DetailsWindow::PickedFigures() const {
+  return latinDigits_->isChecked() ? Figures::Latin : Figures::Persian;
+}
+
 void DetailsWindow::ShowPickedSchedule() {
   RunReported(reports_, [this] {
-    const std::size_t picked =
-        static_cast<std::size_t>(std::max(0, scheduleMethod_->currentIndex()));
-    model_->SetSheet({loanDate_->date(), LoanSchedule(summaries_[picked], terms_)});
-    note_->setText(RoundingNote(kLoanMethods[picked]));
+    model_->SetTable(details_->Schedule(PickedMethod(), loanDate_->date()));
+    note_->setText(FromU16(kMethods.at(PickedMethod()).roundingNote));
     ShowDigits();
   });
 }
 
 void DetailsWindow::ShowDigits() {
-  const DigitScript digits =
-      latinDigits_->isChecked() ? DigitScript::Latin : DigitScript::Persian;
-  model_->SetDigits(digits);
+  const Figures figures = PickedFigures();
+  model_->SetFigures(figures);
   for (MethodPanel* panel : panels_) {
-    panel->SetDigits(digits);
+    panel->SetFigures(figures);
   }
-  findChild<QLabel*>(QStringLiteral("Inputs"))
-      ->setText(QStringLiteral("مبلغ وام: %1    تعداد اقساط: %2    درصد بهره: %3")
-                    .arg(FromU16(GroupedNumber(terms_.amount, digits)),
-                         FromU16(GroupedNumber(terms_.count, digits)),
-                         FromU16(ScriptDigits(inputs_.rate, digits))
-                             .trimmed()));
+  inputs_->setText(FromU16(details_->InputsLine(figures)));
 }
 
 void DetailsWindow::UseChequeUnit() {
@@ -241,13 +242,13 @@ void DetailsWindow::UseChequeUnit() {
 }
 
 void DetailsWindow::CopySchedule() {
-  QGuiApplication::clipboard()->setText(ScheduleTabText(model_->Sheet()));
+  QGuiApplication::clipboard()->setText(FromU16(model_->Table().TabText()));
   status_->setText(QStringLiteral("جدول کپی شد."));
 }
 
 QString DetailsWindow::AskPath(const QString& suffix, const QString& filter) {
   const QString name = QDir::home().filePath(
-      QStringLiteral("اقساط-%1.%2").arg(terms_.count).arg(suffix));
+      QStringLiteral("اقساط-%1.%2").arg(details_->Terms().count).arg(suffix));
   return QFileDialog::getSaveFileName(this, Title(), name, filter);
 }
 
@@ -268,19 +269,16 @@ void DetailsWindow::AskAndSavePdf() {
 }
 
 bool DetailsWindow::SaveCsv(const QString& path) {
-  const QByteArray csv = ScheduleCsv(model_->Sheet());
+  const std::string text = model_->Table().Csv();
+  const QByteArray csv(text.data(), static_cast<qsizetype>(text.size()));
   return Save(path, QStringLiteral("CSV"), [&csv](QIODevice& file) {
     return file.write(csv) == csv.size();
   });
 }
 
 bool DetailsWindow::SavePdf(const QString& path) {
-  const std::size_t picked =
-      static_cast<std::size_t>(std::max(0, scheduleMethod_->currentIndex()));
-  const SchedulePrint print{
-      FromU16(inputs_.amount).trimmed(), FromU16(inputs_.count).trimmed(),
-      FromU16(inputs_.rate).trimmed(), summaries_[picked], model_->Sheet(),
-      latinDigits_->isChecked() ? DigitScript::Latin : DigitScript::Persian};
+  const SchedulePrint print{*details_, PickedMethod(), model_->Table(),
+                            PickedFigures()};
   return Save(path, QStringLiteral("PDF"), [&print](QIODevice& file) {
     return WriteSchedulePdf(file, print);
   });

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "app/reports.h"
 #include "loan/loan.h"
-#include "loan/methods.h"
+#include "present/figures.h"
+#include "present/loan_details.h"
 
 class QCheckBox;
 class QComboBox;
@@ -58,12 +60,14 @@ class DetailsWindow : public QWidget {
             const std::function<bool(QIODevice&)>& write);
   QString AskPath(const QString& suffix, const QString& filter);
 
-  LoanInputs inputs_;
-  char16_t decimalSeparator_;
+  // The method whose schedule is shown, as an index into kMethods.
+  std::size_t PickedMethod() const;
+  Figures PickedFigures() const;
+
   Reports& reports_;
-  LoanTerms terms_{};
-  std::array<MethodSummary, 3> summaries_{};
-  std::array<MethodPanel*, 3> panels_{};
+  std::optional<LoanDetails> details_;
+  std::vector<MethodPanel*> panels_;
+  QLabel* inputs_ = nullptr;
   QDateEdit* loanDate_ = nullptr;
   QCheckBox* latinDigits_ = nullptr;
   QComboBox* chequeUnit_ = nullptr;

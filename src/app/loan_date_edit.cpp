@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "app/due_dates.h"
+#include "present/due_dates.h"
 
 namespace vamcalc {
 

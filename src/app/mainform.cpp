@@ -131,9 +131,9 @@ void TForm1::Button1Click() {
     return;
   }
   RunReported(reports_, [this] {
-    if (details_ != nullptr) {
-      details_->close();
-    }
+    // The window shown before goes at once, not when the event loop comes
+    // round: a burst of openings would keep every one of them till then.
+    delete details_.data();
     details_ = new DetailsWindow(calculated_, decimalSeparator_, reports_, this);
     details_->setAttribute(Qt::WA_DeleteOnClose);
     details_->show();

@@ -10,17 +10,15 @@
 #include <QStyleOptionGroupBox>
 #include <algorithm>
 
-#include "app/cheque_words.h"
-#include "app/method_texts.h"
+#include "app/look.h"
 #include "app/plain_text_label.h"
 #include "app/qt_text.h"
+#include "present/cheque_words.h"
+#include "present/method_table.h"
 
 namespace vamcalc {
 
 namespace {
-
-// The green of the main window's words, so that words read alike in both.
-const QColor kWordsColour(0, 128, 0);
 
 // Pixels between a panel's title and its frame.
 constexpr int kTitleGap = 2;
@@ -29,62 +27,55 @@ constexpr int kTitleGap = 2;
 
 MethodPanel::MethodPanel(const MethodSummary& summary, Reports& reports,
                          QWidget* parent)
-    : QGroupBox(MethodName(summary.method), parent),
+    : QGroupBox(FromU16(RowOf(summary.method).name), parent),
       summary_(summary),
       reports_(reports) {
   setObjectName(QStringLiteral("Method%1").arg(static_cast<int>(summary.method)));
   auto* grid = new QGridLayout(this);
   grid->setColumnStretch(1, 1);
-  int row = 0;
-  instalment_ = AddFigure(row++, QStringLiteral("مبلغ هر قسط"));
-  if (summary.lastInstalment != summary.instalment) {
-    lastInstalment_ = AddFigure(row++, QStringLiteral("قسط آخر"));
+  for (const SummaryLine& line : SummaryLines(summary)) {
+    AddLine(line);
   }
-  interest_ = AddFigure(row++, QStringLiteral("جمع سود"));
-  QPushButton* copyInterest =
-      AddWords(row++, summary.totalInterest, QStringLiteral("جمع سود"));
-  repayment_ = AddFigure(row++, QStringLiteral("جمع بازپرداخت"));
-  QPushButton* copyRepayment = AddWords(
-      row++, summary.totalRepayment, QStringLiteral("جمع بازپرداخت"));
   auto* description = new PlainTextLabel(
-      FromU16(MethodDescription(summary.method)), true, this);
+      FromU16(RowOf(summary.method).description), true, this);
+  const int row = grid->rowCount();
   grid->addWidget(description, row, 0, 1, 3);
   grid->setRowStretch(row, 1);
-  connect(copyInterest, &QPushButton::clicked, this,
-          &MethodPanel::CopyInterestWords);
-  connect(copyRepayment, &QPushButton::clicked, this,
-          &MethodPanel::CopyRepaymentWords);
   ShowFigures();
 }
 
-QLabel* MethodPanel::AddFigure(int row, const QString& caption) {
+void MethodPanel::AddLine(const SummaryLine& line) {
   auto* grid = static_cast<QGridLayout*>(layout());
+  int row = grid->rowCount();
+  const QString caption = FromU16(line.caption);
   auto* name = new PlainTextLabel(caption + QStringLiteral(":"), false, this);
   auto* figure = new PlainTextLabel(QString(), false, this);
-  figure->setAccessibleName(caption);
   name->setBuddy(figure);
   grid->addWidget(name, row, 0);
-  grid->addWidget(figure, row, 1, 1, 2);
-  return figure;
-}
-
-QPushButton* MethodPanel::AddWords(int row, std::int64_t value,
-                                   const QString& caption) {
-  auto* grid = static_cast<QGridLayout*>(layout());
-  auto* words =
-      new PlainTextLabel(FromU16(ChequeWords(value, u"")), true, this);
-  QPalette palette = words->palette();
-  palette.setColor(QPalette::WindowText, kWordsColour);
-  words->setPalette(palette);
-  words->setAccessibleName(caption + QStringLiteral(" به حروف"));
-  auto* copy = new QPushButton(QStringLiteral("کپی برای چک"), this);
-  copy->setAccessibleName(QStringLiteral("کپی %1 به حروف، %2")
-                              .arg(caption, MethodName(summary_.method)));
-  copy->setToolTip(QStringLiteral("%1 را به حروف، با واحد برگزیده، کپی می‌کند")
-                       .arg(caption));
-  grid->addWidget(words, row, 0, 1, 2);
-  grid->addWidget(copy, row, 2, Qt::AlignTop);
-  return copy;
+  grid->addWidget(figure, row++, 1, 1, 2);
+  QLabel* words = nullptr;
+  if (line.inWords) {
+    words = new PlainTextLabel(QString(), true, this);
+    QPalette palette = words->palette();
+    palette.setColor(QPalette::WindowText, kWordsGreen);
+    words->setPalette(palette);
+    auto* copy = new QPushButton(QStringLiteral("کپی برای چک"), this);
+    copy->setAccessibleName(
+        QStringLiteral("کپی %1 به حروف، %2")
+            .arg(caption, FromU16(RowOf(summary_.method).name)));
+    copy->setToolTip(
+        QStringLiteral("%1 را به حروف، با واحد برگزیده، کپی می‌کند")
+            .arg(caption));
+    grid->addWidget(words, row, 0, 1, 2);
+    grid->addWidget(copy, row, 2, Qt::AlignTop);
+    const std::int64_t value = line.value;
+    connect(copy, &QPushButton::clicked, this, [this, value] {
+      RunReported(reports_, [this, value] {
+        QGuiApplication::clipboard()->setText(ChequeText(value));
+      });
+    });
+  }
+  shown_.push_back({line, figure, words});
 }
 
 void MethodPanel::paintEvent(QPaintEvent* /*event*/) {
@@ -106,43 +97,37 @@ void MethodPanel::paintEvent(QPaintEvent* /*event*/) {
                         isEnabled(), title(), QPalette::WindowText);
 }
 
-void MethodPanel::SetDigits(DigitScript digits) {
-  digits_ = digits;
+void MethodPanel::SetFigures(Figures figures) {
+  figures_ = figures;
   ShowFigures();
 }
 
-void MethodPanel::SetChequeUnit(const QString& unit) { unit_ = unit; }
+void MethodPanel::SetChequeUnit(const QString& unit) {
+  unit_ = unit;
+  ShowFigures();
+}
 
+// A screen reader reads each figure with its caption, and each text in
+// words with what it spells, as a sighted reader sees them side by side.
 void MethodPanel::ShowFigures() {
-  const auto show = [this](QLabel* label, std::int64_t value) {
-    if (label != nullptr) {
-      label->setText(FromU16(GroupedNumber(value, digits_)));
+  for (const Shown& shown : shown_) {
+    shown.figure->setText(FromU16(FigureText(shown.line.value, figures_)));
+    shown.figure->setAccessibleName(
+        FromU16(CaptionedFigure(shown.line, figures_)));
+    if (shown.words != nullptr) {
+      const QString words = ChequeText(shown.line.value);
+      if (shown.words->text() != words) {
+        shown.words->setText(words);
+      }
+      shown.words->setAccessibleName(
+          QStringLiteral("%1 به حروف: %2")
+              .arg(FromU16(shown.line.caption), words));
     }
-  };
-  show(instalment_, summary_.instalment);
-  show(lastInstalment_, summary_.lastInstalment);
-  show(interest_, summary_.totalInterest);
-  show(repayment_, summary_.totalRepayment);
+  }
 }
 
-QString MethodPanel::InterestChequeText() const {
-  return FromU16(ChequeWords(summary_.totalInterest, ToU16(unit_)));
-}
-
-QString MethodPanel::RepaymentChequeText() const {
-  return FromU16(ChequeWords(summary_.totalRepayment, ToU16(unit_)));
-}
-
-void MethodPanel::CopyInterestWords() {
-  RunReported(reports_, [this] {
-    QGuiApplication::clipboard()->setText(InterestChequeText());
-  });
-}
-
-void MethodPanel::CopyRepaymentWords() {
-  RunReported(reports_, [this] {
-    QGuiApplication::clipboard()->setText(RepaymentChequeText());
-  });
+QString MethodPanel::ChequeText(std::int64_t value) const {
+  return FromU16(ChequeWords(value, ToU16(unit_)));
 }
 
 }  // namespace vamcalc

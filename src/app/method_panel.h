@@ -3,13 +3,14 @@
 #pragma once
 
 #include <QGroupBox>
+#include <vector>
 
 #include "app/reports.h"
 #include "loan/methods.h"
-#include "text/grouped_number.h"
+#include "present/figures.h"
+#include "present/loan_details.h"
 
 class QLabel;
-class QPushButton;
 
 namespace vamcalc {
 
@@ -23,16 +24,12 @@ class MethodPanel : public QGroupBox {
   MethodPanel(const MethodSummary& summary, Reports& reports,
               QWidget* parent = nullptr);
 
-  // Writes the figures in `digits` from now on.
-  void SetDigits(DigitScript digits);
+  // Writes the figures in `figures` from now on.
+  void SetFigures(Figures figures);
 
-  // The word a copied cheque text ends with ("" for none).
+  // The word that follows the totals in words, on screen and in a copied
+  // cheque text ("" for none).
   void SetChequeUnit(const QString& unit);
-
-  // The text the copy button of the total interest or of the total
-  // repayment puts on the clipboard.
-  QString InterestChequeText() const;
-  QString RepaymentChequeText() const;
 
  protected:
   // A flat frame in the window's own shades, under the title where the
@@ -41,23 +38,24 @@ class MethodPanel : public QGroupBox {
   // time the details window spent painting.
   void paintEvent(QPaintEvent* event) override;
 
- private slots:
-  void CopyInterestWords();
-  void CopyRepaymentWords();
-
  private:
-  QLabel* AddFigure(int row, const QString& caption);
-  QPushButton* AddWords(int row, std::int64_t value, const QString& caption);
+  // A figure of the summary with what shows it.
+  struct Shown {
+    SummaryLine line;
+    QLabel* figure;
+    QLabel* words;  // null for a figure not written in words
+  };
+
+  void AddLine(const SummaryLine& line);
   void ShowFigures();
+  // What the copy button of `value` puts on the clipboard.
+  QString ChequeText(std::int64_t value) const;
 
   MethodSummary summary_;
   Reports& reports_;
-  DigitScript digits_ = DigitScript::Persian;
+  Figures figures_ = Figures::Persian;
   QString unit_;
-  QLabel* instalment_ = nullptr;
-  QLabel* lastInstalment_ = nullptr;
-  QLabel* interest_ = nullptr;
-  QLabel* repayment_ = nullptr;
+  std::vector<Shown> shown_;
 };
 
 }  // namespace vamcalc

@@ -1,11 +1,11 @@
 // The repayment schedule as a table for a view: one row per instalment and
-// a totals row, every figure grouped for reading.
+// a totals row, every cell's text as the schedule table writes it.
 #pragma once
 
 #include <QAbstractTableModel>
 
-#include "app/schedule_sheet.h"
-#include "text/grouped_number.h"
+#include "present/figures.h"
+#include "present/schedule_table.h"
 
 namespace vamcalc {
 
@@ -16,14 +16,14 @@ class ScheduleModel : public QAbstractTableModel {
   // An empty table with its headings, in Persian digits.
   explicit ScheduleModel(QObject* parent = nullptr);
 
-  // Shows `sheet` instead of what was shown.
-  void SetSheet(ScheduleSheet sheet);
+  // Shows `table` instead of what was shown.
+  void SetTable(ScheduleTable table);
 
-  // Writes every figure, date and number in `digits` from now on.
-  void SetDigits(DigitScript digits);
+  // Writes every figure, date and number in `figures` from now on.
+  void SetFigures(Figures figures);
 
   // The schedule shown now.
-  const ScheduleSheet& Sheet() const { return sheet_; }
+  const ScheduleTable& Table() const { return table_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -32,11 +32,8 @@ class ScheduleModel : public QAbstractTableModel {
                       int role) const override;
 
  private:
-  QString Cell(int row, int column) const;
-
-  ScheduleSheet sheet_;
-  ScheduleTotals totals_;
-  DigitScript digits_ = DigitScript::Persian;
+  ScheduleTable table_;
+  Figures figures_ = Figures::Persian;
 };
 
 }  // namespace vamcalc

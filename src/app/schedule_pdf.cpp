@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "app/due_dates.h"
-#include "app/method_texts.h"
 #include "app/qt_text.h"
+#include "present/due_dates.h"
+#include "present/method_table.h"
 
 namespace vamcalc {
 
@@ -29,12 +29,21 @@ QFont PrintFont() {
   return font;
 }
 
-QString Figure(std::int64_t value, DigitScript digits) {
-  return FromU16(GroupedNumber(value, digits));
+// The texts of one line of `table`, first (rightmost) column first.
+QStringList Line(const ScheduleTable& table, int line, Figures figures) {
+  QStringList cells;
+  for (int column = 0; column < ScheduleTable::kColumns; ++column) {
+    cells << FromU16(table.Cell(line, column, figures));
+  }
+  return cells;
 }
 
-QString Digits(const QString& text, DigitScript digits) {
-  return FromU16(ScriptDigits(ToU16(text), digits));
+QStringList Headings() {
+  QStringList headings;
+  for (const std::u16string_view heading : ScheduleTable::Headings()) {
+    headings << FromU16(heading);
+  }
+  return headings;
 }
 
 // Column widths as shares of the line, first column (at the right) first.
@@ -100,7 +109,7 @@ bool WriteSchedulePdf(QIODevice& device, const SchedulePrint& print) {
   painter.setFont(PrintFont());
   painter.setPen(QPen(Qt::black, 1));
   const QRect page = painter.viewport();
-  const DigitScript digits = print.digits;
+  const Figures figures = print.figures;
   const int line = painter.fontMetrics().height() * 3 / 2;
   int top = page.top();
   // Lines of running text stand at the right edge, as Persian is read.
@@ -110,44 +119,29 @@ bool WriteSchedulePdf(QIODevice& device, const SchedulePrint& print) {
                      words);
     top += line;
   };
-  const MethodSummary& summary = print.summary;
-  text(QStringLiteral("جدول اقساط وام — %1").arg(MethodName(summary.method)));
-  text(QStringLiteral("مبلغ وام: %1    تعداد اقساط: %2    درصد بهره: %3    "
-                      "تاریخ وام: %4")
-           .arg(Digits(print.amount, digits), Digits(print.count, digits),
-                Digits(print.rate, digits),
-                Digits(JalaliText(print.sheet.loanDate), digits)));
-  text(FromU16(MethodDescription(summary.method)));
-  QString figures = QStringLiteral("مبلغ هر قسط: %1").arg(
-      Figure(summary.instalment, digits));
-  if (summary.lastInstalment != summary.instalment) {
-    figures += QStringLiteral("    قسط آخر: %1").arg(
-        Figure(summary.lastInstalment, digits));
+  const MethodRow& method = kMethods.at(print.method);
+  const MethodSummary& summary = print.details.Summaries().at(print.method);
+  text(QStringLiteral("جدول اقساط وام — %1").arg(FromU16(method.name)));
+  text(QStringLiteral("%1    تاریخ وام: %2")
+           .arg(FromU16(print.details.InputsLine(figures)),
+                FromU16(DigitsIn(
+                    ToU16(JalaliText(print.table.LoanDate())), figures))));
+  text(FromU16(method.description));
+  QStringList figureLines;
+  for (const SummaryLine& summaryLine : SummaryLines(summary)) {
+    figureLines << FromU16(CaptionedFigure(summaryLine, figures));
   }
-  figures += QStringLiteral("    جمع سود: %1    جمع بازپرداخت: %2")
-                 .arg(Figure(summary.totalInterest, digits),
-                      Figure(summary.totalRepayment, digits));
-  text(figures);
-  text(RoundingNote(summary.method));
+  text(figureLines.join(QStringLiteral("    ")));
+  text(FromU16(method.roundingNote));
   top += line / 2;
 
   TableWriter table(writer, painter, page);
-  table.Heading(ScheduleHeaders());
-  top = table.Draw(ScheduleHeaders(), top, true);
-  for (const ScheduleRow& row : print.sheet.rows) {
-    top = table.Row({Digits(QString::number(row.number), digits),
-                     Digits(JalaliText(DueDate(print.sheet.loanDate, row.number)),
-                            digits),
-                     Figure(row.instalment, digits),
-                     Figure(row.interest, digits), Figure(row.principal, digits),
-                     Figure(row.remaining, digits)},
-                    top, false);
+  table.Heading(Headings());
+  top = table.Draw(Headings(), top, true);
+  for (int row = 0; row < print.table.LineCount(); ++row) {
+    top = table.Row(Line(print.table, row, figures), top,
+                    print.table.IsTotals(row));
   }
-  const ScheduleTotals totals = SumSchedule(print.sheet.rows);
-  table.Row({TotalsCaption(), QString(), Figure(totals.instalments, digits),
-             Figure(totals.interest, digits), Figure(totals.principal, digits),
-             QString()},
-            top, true);
   return painter.end();
 }
 

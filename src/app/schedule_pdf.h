@@ -3,20 +3,23 @@
 
 #include <QString>
 
-#include "app/schedule_sheet.h"
-#include "loan/methods.h"
-#include "text/grouped_number.h"
+#include <cstddef>
+
+#include "present/figures.h"
+#include "present/loan_details.h"
+#include "present/schedule_table.h"
 
 class QIODevice;
 
 namespace vamcalc {
 
-// Everything the printed schedule shows besides its rows.
+// What the printed schedule shows: the loan, the method (an index into
+// kMethods), its schedule, and the digits to write them in.
 struct SchedulePrint {
-  QString amount, count, rate;  // the inputs as the user typed them
-  MethodSummary summary;
-  ScheduleSheet sheet;
-  DigitScript digits = DigitScript::Persian;
+  const LoanDetails& details;
+  std::size_t method;
+  const ScheduleTable& table;
+  Figures figures = Figures::Persian;
 };
 
 // Writes `print` to `device` as a PDF: A4 pages read right to left with the

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "app/box_balloon.h"
+#include "app/look.h"
 #include "app/qt_text.h"
 
 namespace vamcalc {
@@ -24,12 +25,6 @@ namespace {
 constexpr std::array<double, 3> kWordsPoints = {8, 7.5, kWordsFloorPoints};
 
 constexpr Qt::Alignment kWordsAlignment = Qt::AlignHCenter | Qt::AlignTop;
-
-// The green of the words, dark enough to be read at their smallest size on
-// the light grey of the window (a contrast of 4.9:1 on #EFEFEF, 5.0:1 on
-// #F0F0F0); and the grey of words that belong to the previous number.
-constexpr QColor kWordsGreen(0, 120, 0);
-constexpr QColor kStaleGrey(0x6B, 0x6B, 0x6B);
 
 // Said by stale words, and at the box when they are not copied.
 constexpr std::u16string_view kStaleTip =

@@ -119,21 +119,4 @@ std::vector<ScheduleRow> LoanSchedule(const MethodSummary& summary,
   return EvenInterestRows(summary, terms);
 }
 
-std::u16string_view MethodDescription(LoanMethod method) {
-  switch (method) {
-    case LoanMethod::Own:
-      return u"روش همین برنامه: سود یک ماهِ کل مبلغ وام، ضرب در نصف تعداد "
-             u"اقساط به‌علاوهٔ یک؛ قسط، مبلغ وام و سود تقسیم بر تعداد اقساط";
-    case LoanMethod::QuickRule:
-      return u"فرمول سرانگشتی بسیاری از بانک‌ها: سود کل برابر مبلغ وام × درصد "
-             u"سود × (تعداد اقساط + ۱) ÷ ۲۴۰۰؛ قسط، مبلغ وام و سود تقسیم بر "
-             u"تعداد اقساط";
-    case LoanMethod::Annuity:
-      return u"اقساط مساوی (روش بانک‌ها): هر ماه سودِ باقی‌ماندهٔ اصل وام به "
-             u"نرخ ماهانه (درصد سود ÷ ۱۲) حساب می‌شود و بقیهٔ قسط از اصل وام "
-             u"کم می‌شود";
-  }
-  return {};
-}
-
 }  // namespace vamcalc

@@ -74,7 +74,4 @@ struct ScheduleRow {
 std::vector<ScheduleRow> LoanSchedule(const MethodSummary& summary,
                                       const LoanTerms& terms);
 
-// A line of Persian saying what `method` is, for the borrower.
-std::u16string_view MethodDescription(LoanMethod method);
-
 }  // namespace vamcalc

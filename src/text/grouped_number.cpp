@@ -7,7 +7,6 @@ namespace vamcalc {
 namespace {
 
 constexpr char16_t kPersianZero = u'\u06F0';
-constexpr char16_t kPersianThousands = u'\u066C';
 
 char16_t Digit(unsigned digit, DigitScript script) {
   const char16_t zero = script == DigitScript::Persian ? kPersianZero : u'0';
@@ -18,7 +17,7 @@ char16_t Digit(unsigned digit, DigitScript script) {
 
 std::u16string GroupedNumber(std::int64_t value, DigitScript script) {
   const char16_t separator =
-      script == DigitScript::Persian ? kPersianThousands : u',';
+      script == DigitScript::Persian ? kPersianThousandsSeparator : u',';
   // Unsigned, so that the most negative value has a magnitude too.
   std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
                                       : static_cast<std::uint64_t>(value);

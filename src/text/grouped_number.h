@@ -8,6 +8,10 @@
 
 namespace vamcalc {
 
+// The Persian marks between digits: thousands «٬» and the decimal point «٫».
+inline constexpr char16_t kPersianThousandsSeparator = u'\u066C';
+inline constexpr char16_t kPersianDecimalSeparator = u'\u066B';
+
 enum class DigitScript {
   Persian,  // U+06F0..U+06F9, groups split by U+066C
   Latin,    // ASCII digits, groups split by ","

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "text/grouped_number.h"
+
 namespace vamcalc {
 
 namespace {
@@ -30,8 +32,6 @@ constexpr std::array<char16_t, 25> kBlanks = {
     u'\u3000',
 };
 
-constexpr char16_t kArabicDecimalSeparator = u'\u066B';
-constexpr char16_t kArabicThousandsSeparator = u'\u066C';
 
 template <std::size_t N>
 bool IsOneOf(const std::array<char16_t, N>& set, char16_t c) {
@@ -42,7 +42,7 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 bool IsGroupingMark(char16_t c, char16_t decimalSeparator) {
   return c != decimalSeparator &&
-         (c == kArabicThousandsSeparator || c == u',');
+         (c == kPersianThousandsSeparator || c == u',');
 }
 
 std::size_t DigitsFrom(std::u16string_view text, std::size_t at) {
@@ -105,7 +105,7 @@ std::u16string CleanPastedText(std::u16string_view pasted,
   clean.erase(clean.begin(),
               std::find_if_not(clean.begin(), clean.end(), isBlank));
 
-  std::replace(clean.begin(), clean.end(), kArabicDecimalSeparator,
+  std::replace(clean.begin(), clean.end(), kPersianDecimalSeparator,
                decimalSeparator);
   if (const char16_t mark = ProperGroupingMark(clean, decimalSeparator)) {
     std::erase(clean, mark);

@@ -80,6 +80,25 @@ class DetailsHookTest : public QObject {
     QVERIFY(f.reports.errors.isEmpty());
   }
 
+  // Calculate and open again and again, as fast as keys repeat: one window
+  // lives at a time, and none once it is closed.
+  void burstKeepsOneWindow() {
+    FormFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    f.Fill(u"1000000"_s, u"1200"_s, u"18"_s);
+    const auto alive = [&f] {
+      return f.form.findChildren<vamcalc::DetailsWindow*>().size();
+    };
+    for (int i = 0; i < 20; ++i) {
+      QTest::keyClick(f.Box(Field::Rate), Qt::Key_Return);
+      QTest::keyClick(f.Box(Field::Rate), Qt::Key_J, Qt::ControlModifier);
+      QCOMPARE(alive(), 1);
+    }
+    OpenDetails(f).front()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(alive(), 0);
+  }
+
   // Ctrl+J opens the window from inside a box and leaves the box's text.
   void shortcutFromABox() {
     FormFixture f;

@@ -8,12 +8,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <set>
 
 #include "app/details_window.h"
-#include "app/due_dates.h"
+#include "present/due_dates.h"
 #include "app/method_panel.h"
 #include "form_fixture.h"
 #include "window_test_main.h"
@@ -307,6 +309,116 @@ class DetailsWindowTest : public QObject {
     }
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers.front()->text(QAccessible::Name), u"مبلغ قسط"_s);
+  }
+
+  // A screen reader finds every figure with its caption, and every total
+  // in words with the words, each under its method's group.
+  void figuresToAccessibility() {
+    DetailsFixture f({u"1000000000", u"60", u"23"});
+    QMap<QString, QString> groupOf;  // name of each node -> its group's name
+    const std::function<void(QAccessibleInterface*, const QString&)> walk =
+        [&](QAccessibleInterface* node, const QString& group) {
+          const QString name = node->text(QAccessible::Name);
+          const QString inside =
+              node->role() == QAccessible::Grouping ? name : group;
+          groupOf.insert(name, group);
+          for (int i = 0; i < node->childCount(); ++i) {
+            walk(node->child(i), inside);
+          }
+        };
+    walk(QAccessible::queryAccessibleInterface(&f.window), QString());
+    const QString own = u"روش همین برنامه"_s;
+    const QString quick = u"قاعدهٔ سرانگشتی بانک‌ها"_s;
+    const QString annuity = u"اقساط مساوی"_s;
+    const QList<std::pair<QString, QString>> figures = {
+        {own, u"مبلغ هر قسط: ۲۶٬۵۶۹٬۴۴۴"_s},
+        {own, u"قسط آخر: ۲۶٬۵۶۹٬۴۷۰"_s},
+        {own, u"جمع سود: ۵۹۴٬۱۶۶٬۶۶۶"_s},
+        {own, u"جمع بازپرداخت: ۱٬۵۹۴٬۱۶۶٬۶۶۶"_s},
+        {quick, u"مبلغ هر قسط: ۲۶٬۴۰۹٬۷۲۲"_s},
+        {quick, u"قسط آخر: ۲۶٬۴۰۹٬۷۳۵"_s},
+        {quick, u"جمع سود: ۵۸۴٬۵۸۳٬۳۳۳"_s},
+        {quick, u"جمع بازپرداخت: ۱٬۵۸۴٬۵۸۳٬۳۳۳"_s},
+        {annuity, u"مبلغ هر قسط: ۲۸٬۱۹۰٬۴۷۱"_s},
+        {annuity, u"قسط آخر: ۲۸٬۱۹۰٬۴۷۲"_s},
+        {annuity, u"جمع سود: ۶۹۱٬۴۲۸٬۲۶۱"_s},
+        {annuity, u"جمع بازپرداخت: ۱٬۶۹۱٬۴۲۸٬۲۶۱"_s},
+        {own, u"جمع سود به حروف: پانصد و نود و چهار میلیون و صد و شصت و شش "
+              u"هزار و ششصد و شصت و شش"_s},
+        {own, u"جمع بازپرداخت به حروف: یک میلیارد و پانصد و نود و چهار "
+              u"میلیون و صد و شصت و شش هزار و ششصد و شصت و شش"_s},
+        {quick, u"جمع سود به حروف: پانصد و هشتاد و چهار میلیون و پانصد و "
+                u"هشتاد و سه هزار و سیصد و سی و سه"_s},
+        {quick, u"جمع بازپرداخت به حروف: یک میلیارد و پانصد و هشتاد و چهار "
+                u"میلیون و پانصد و هشتاد و سه هزار و سیصد و سی و سه"_s},
+        {annuity, u"جمع سود به حروف: ششصد و نود و یک میلیون و چهارصد و بیست "
+                  u"و هشت هزار و دویست و شصت و یک"_s},
+        {annuity, u"جمع بازپرداخت به حروف: یک میلیارد و ششصد و نود و یک "
+                  u"میلیون و چهارصد و بیست و هشت هزار و دویست و شصت و یک"_s},
+    };
+    for (const auto& [group, name] : figures) {
+      QVERIFY2(groupOf.contains(name), qPrintable(name));
+      QCOMPARE(groupOf.value(name), group);
+    }
+    // The unit picked for cheques is read with the words, as it is shown.
+    f.Child<QComboBox>(u"ChequeUnit"_s)->setCurrentIndex(1);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&f.window);
+    bool found = false;
+    const std::function<void(QAccessibleInterface*)> find =
+        [&](QAccessibleInterface* node) {
+          found = found || node->text(QAccessible::Name) ==
+                               u"جمع سود به حروف: ششصد و نود و یک میلیون و "
+                               u"چهارصد و بیست و هشت هزار و دویست و شصت و "
+                               u"یک ریال"_s;
+          for (int i = 0; i < node->childCount(); ++i) {
+            find(node->child(i));
+          }
+        };
+    find(window);
+    QVERIFY(found);
+  }
+
+  void nothingClipped_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smallest") << QSize(1, 1);
+    QTest::newRow("low and wide") << QSize(900, 450);
+    QTest::newRow("narrow and high") << QSize(1, 1000);
+    QTest::newRow("as it opens") << QSize(900, 680);
+  }
+
+  // At any size the window allows, every label is as large as its text
+  // needs, and either inside the window or in the panels' scrolled area:
+  // a total in words is never cut to a fragment that reads as an amount.
+  void nothingClipped() {
+    QFETCH(QSize, size);
+    DetailsFixture f({u"1000000000", u"60", u"23"});
+    f.window.resize(size);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QCoreApplication::processEvents();
+    auto* area = f.Child<QScrollArea>(u"Methods"_s);
+    QVERIFY(area != nullptr);
+    QVERIFY(area->widget()->width() <= area->viewport()->width());
+    int checked = 0;
+    for (QLabel* label : f.window.findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(&f.window) || label->text().isEmpty()) {
+        continue;
+      }
+      ++checked;
+      const QString name = label->text().left(30);
+      const int height = label->wordWrap()
+                             ? label->heightForWidth(label->width())
+                             : label->sizeHint().height();
+      QVERIFY2(label->height() >= height, qPrintable(name));
+      if (!label->wordWrap()) {
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
+      }
+      const bool scrolled = area->widget()->isAncestorOf(label);
+      QWidget* room = scrolled ? area->widget() : &f.window;
+      QVERIFY2(room->rect().contains(
+                   QRect(label->mapTo(room, QPoint()), label->size())),
+               qPrintable(name));
+    }
+    QVERIFY(checked > 20);
   }
 
   // Tab from the first control meets every control that takes the

@@ -8,9 +8,7 @@
 #include <QTest>
 
 #include "app/details_window.h"
-#include "app/due_dates.h"
 #include "app/saved_file.h"
-#include "app/schedule_sheet.h"
 #include "form_fixture.h"
 #include "window_test_main.h"
 
@@ -21,14 +19,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Two instalments of a loan of 1000 dated 1403/11/30, the second taking
-// the rounding: the first falls on a leap Esfand's 30th, the second in the
-// new year.
-vamcalc::ScheduleSheet SmallSheet() {
-  return {vamcalc::JalaliCalendar().dateFromParts(1403, 11, 30),
-          {{1, 600, 100, 500, 500}, {2, 603, 103, 500, 0}}};
-}
 
 QByteArray Read(const QString& path) {
   QFile file(path);
@@ -47,22 +37,8 @@ class ScheduleExportTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Spreadsheets read the BOM as UTF-8; plain digits, no grouping.
-  void csvBytes() {
-    QCOMPARE(vamcalc::ScheduleCsv(SmallSheet()),
-             QByteArray("\xEF\xBB\xBF") +
-                 u"شماره,تاریخ سررسید,مبلغ قسط,سود,اصل,مانده\r\n"
-                 u"1,1403/12/30,600,100,500,500\r\n"
-                 u"2,1404/01/30,603,103,500,0\r\n"
-                 u"جمع,,1203,203,1000,\r\n"_s.toUtf8());
-  }
-
+  // The copy button puts the whole table on the clipboard, plain figures.
   void tabTextOnTheClipboard() {
-    QCOMPARE(vamcalc::ScheduleTabText(SmallSheet()),
-             u"شماره\tتاریخ سررسید\tمبلغ قسط\tسود\tاصل\tمانده\n"
-             u"1\t1403/12/30\t600\t100\t500\t500\n"
-             u"2\t1404/01/30\t603\t103\t500\t0\n"
-             u"جمع\t\t1203\t203\t1000\t\n"_s);
     RecordingReports reports;
     vamcalc::DetailsWindow window({u"1000000", u"2", u"0"}, u'.', reports);
     window.findChild<QPushButton*>(u"CopySchedule"_s)->click();

@@ -412,20 +412,5 @@ INSTANTIATE_TEST_SUITE_P(
         TermsAndMethod{"QuickOneInstalment", {u"1", u"1", u"100"}, kQuick}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MethodDescriptionTest, OneDistinctPersianLinePerMethod) {
-  const std::u16string_view own = MethodDescription(LoanMethod::Own);
-  const std::u16string_view quick = MethodDescription(LoanMethod::QuickRule);
-  const std::u16string_view annuity = MethodDescription(LoanMethod::Annuity);
-  for (const std::u16string_view line : {own, quick, annuity}) {
-    EXPECT_FALSE(line.empty());
-    EXPECT_EQ(line.find(u'\n'), std::u16string_view::npos);
-    // Arabic-script letters, not a placeholder in Latin.
-    EXPECT_NE(line.find_first_of(u"اوبرد"), std::u16string_view::npos);
-  }
-  EXPECT_NE(own, quick);
-  EXPECT_NE(quick, annuity);
-  EXPECT_NE(own, annuity);
-}
-
 }  // namespace
 }  // namespace vamcalc

@@ -1,4 +1,4 @@
-#include "app/cheque_words.h"
+#include "present/cheque_words.h"
 
 #include "spelling/spelling.h"
 #include "text/number_text.h"

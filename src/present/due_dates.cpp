@@ -1,4 +1,4 @@
-#include "app/due_dates.h"
+#include "present/due_dates.h"
 
 #include <algorithm>
 

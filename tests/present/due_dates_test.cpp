@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/due_dates.h"
+#include "present/due_dates.h"
 
 using vamcalc::DueDate;
 using vamcalc::JalaliCalendar;

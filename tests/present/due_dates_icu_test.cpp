@@ -9,7 +9,7 @@
 #include <memory>
 #include <set>
 
-#include "app/due_dates.h"
+#include "present/due_dates.h"
 
 using vamcalc::JalaliCalendar;
 

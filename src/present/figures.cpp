@@ -1,0 +1,50 @@
+#include "present/figures.h"
+
+#include <string>
+
+#include "text/grouped_number.h"
+
+namespace vamcalc {
+
+namespace {
+
+DigitScript ScriptOf(Figures figures) {
+  return figures == Figures::Persian ? DigitScript::Persian : DigitScript::Latin;
+}
+
+std::u16string Ascii(std::int64_t value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+std::u16string FigureText(std::int64_t value, Figures figures) {
+  if (figures == Figures::Plain) {
+    return Ascii(value);
+  }
+  return GroupedNumber(value, ScriptOf(figures));
+}
+
+std::u16string DigitsIn(std::u16string_view ascii, Figures figures) {
+  return ScriptDigits(ascii, ScriptOf(figures));
+}
+
+std::u16string PercentText(std::int64_t percentE4, Figures figures) {
+  std::u16string text = DigitsIn(Ascii(percentE4 / 10000), figures);
+  std::int64_t fraction = percentE4 % 10000;
+  if (fraction != 0) {
+    int digits = 4;
+    while (fraction % 10 == 0) {
+      fraction /= 10;
+      --digits;
+    }
+    std::u16string decimals = Ascii(fraction);
+    decimals.insert(0, static_cast<std::size_t>(digits) - decimals.size(), u'0');
+    text += figures == Figures::Persian ? kPersianDecimalSeparator : u'.';
+    text += DigitsIn(decimals, figures);
+  }
+  return text;
+}
+
+}  // namespace vamcalc

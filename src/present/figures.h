@@ -1,0 +1,29 @@
+// How the details window and its exports write numbers: every figure, date
+// and count they show goes through here, in the digits the reader picked.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vamcalc {
+
+enum class Figures {
+  Persian,  // Persian digits grouped by «٬», «٫» before a fraction: to read
+  Latin,    // ASCII digits grouped by ",", "." before a fraction: to read
+  Plain,    // ASCII digits alone, "." before a fraction: for a program to read
+};
+
+// `value` in `figures`. Never throws but for memory.
+std::u16string FigureText(std::int64_t value, Figures figures);
+
+// `ascii` (a date, a count) with its ASCII digits written in `figures` and
+// nothing else changed. Never throws but for memory.
+std::u16string DigitsIn(std::u16string_view ascii, Figures figures);
+
+// A percentage held as ten-thousandths of a percent (18.5 % is 185000),
+// without trailing zeros after the point: "18.5", "۱۸٫۵", "23".
+// Never throws but for memory.
+std::u16string PercentText(std::int64_t percentE4, Figures figures);
+
+}  // namespace vamcalc

@@ -1,0 +1,78 @@
+#include "present/figures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vamcalc {
+namespace {
+
+struct FigureCase {
+  const char* name;
+  std::int64_t value;
+  Figures figures;
+  std::u16string_view expected;
+};
+
+class FigureTextTest : public testing::TestWithParam<FigureCase> {};
+
+TEST_P(FigureTextTest, WritesTheFigure) {
+  EXPECT_EQ(FigureText(GetParam().value, GetParam().figures),
+            GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, FigureTextTest,
+    testing::Values(
+        FigureCase{"PersianGrouped", 1105000, Figures::Persian, u"۱٬۱۰۵٬۰۰۰"},
+        FigureCase{"LatinGrouped", 1105000, Figures::Latin, u"1,105,000"},
+        FigureCase{"PlainUngrouped", 1105000, Figures::Plain, u"1105000"},
+        FigureCase{"PersianZero", 0, Figures::Persian, u"۰"},
+        FigureCase{"PlainLargest", 100999900000000000, Figures::Plain,
+                   u"100999900000000000"},
+        FigureCase{"PersianLargest", 100999900000000000, Figures::Persian,
+                   u"۱۰۰٬۹۹۹٬۹۰۰٬۰۰۰٬۰۰۰٬۰۰۰"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PercentCase {
+  const char* name;
+  std::int64_t percentE4;
+  std::u16string_view persian;
+  std::u16string_view latin;
+};
+
+class PercentTextTest : public testing::TestWithParam<PercentCase> {};
+
+// The rate as read, not as typed: no leading or trailing zeros, the
+// Persian decimal separator among Persian digits.
+TEST_P(PercentTextTest, WritesTheRate) {
+  EXPECT_EQ(PercentText(GetParam().percentE4, Figures::Persian),
+            GetParam().persian);
+  EXPECT_EQ(PercentText(GetParam().percentE4, Figures::Latin),
+            GetParam().latin);
+  EXPECT_EQ(PercentText(GetParam().percentE4, Figures::Plain),
+            GetParam().latin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Percents, PercentTextTest,
+    testing::Values(PercentCase{"Whole", 230000, u"۲۳", u"23"},
+                    PercentCase{"Zero", 0, u"۰", u"0"},
+                    PercentCase{"Hundred", 1000000, u"۱۰۰", u"100"},
+                    PercentCase{"OneDecimal", 185000, u"۱۸٫۵", u"18.5"},
+                    PercentCase{"TypedWithZeros", 75000, u"۷٫۵", u"7.5"},
+                    PercentCase{"SmallestStep", 1, u"۰٫۰۰۰۱", u"0.0001"},
+                    PercentCase{"ZeroInsideFraction", 180500, u"۱۸٫۰۵",
+                                u"18.05"},
+                    PercentCase{"FourDecimals", 999999, u"۹۹٫۹۹۹۹",
+                                u"99.9999"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DigitsInTest, OnlyDigitsChange) {
+  EXPECT_EQ(DigitsIn(u"1403/12/30", Figures::Persian), u"۱۴۰۳/۱۲/۳۰");
+  EXPECT_EQ(DigitsIn(u"1403/12/30", Figures::Latin), u"1403/12/30");
+  EXPECT_EQ(DigitsIn(u"1403/12/30", Figures::Plain), u"1403/12/30");
+}
+
+}  // namespace
+}  // namespace vamcalc
