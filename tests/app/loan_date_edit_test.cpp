@@ -172,8 +172,8 @@ class LoanDateEditTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::newRow("year, Persian digits")
-        << 2 << u"۱۴۰۵"_s << u"۱۴۰۵/۱۱/۳۰"_s;
-    QTest::newRow("year, ASCII digits") << 4 << u"1399"_s << u"۱۳۹۹/۱۱/۳۰"_s;
+        << 2 << u"۱۳۹۹"_s << u"۱۳۹۹/۱۱/۳۰"_s;
+    QTest::newRow("year, ASCII digits") << 4 << u"1405"_s << u"۱۴۰۵/۱۱/۳۰"_s;
     QTest::newRow("month, ASCII digits") << 6 << u"05"_s << u"۱۴۰۳/۰۵/۳۰"_s;
     QTest::newRow("month then day, Persian digits")
         << 5 << u"۰۸۱۲"_s << u"۱۴۰۳/۰۸/۱۲"_s;
