@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "app/details_window.h"
-#include "app/due_dates.h"
+#include "present/due_dates.h"
 #include "form_fixture.h"
 #include "window_test_main.h"
 
