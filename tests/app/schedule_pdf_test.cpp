@@ -1,0 +1,251 @@
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <variant>
+#include <vector>
+
+#include "app/method_texts.h"
+#include "app/qt_text.h"
+#include "app/schedule_pdf.h"
+#include "app/schedule_sheet.h"
+#include "loan/methods.h"
+#include "text/grouped_number.h"
+#include "window_test_main.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(vamcalc::LoanMethod)
+
+namespace {
+
+// The page's margins in points: 15 mm on every side of an A4 page.
+constexpr double kMargin = 15 / 25.4 * 72;
+// What poppler's rounding of glyph boxes may add, in points.
+constexpr double kSlack = 0.5;
+
+// The schedule the details window prints for these inputs, dated 1403/01/15.
+vamcalc::SchedulePrint PrintOf(const QString& amount, const QString& count,
+                               const QString& rate, vamcalc::LoanMethod method) {
+  const vamcalc::LoanInputs inputs{vamcalc::ToU16(amount),
+                                   vamcalc::ToU16(count), vamcalc::ToU16(rate)};
+  const vamcalc::LoanTerms terms =
+      std::get<vamcalc::LoanTerms>(vamcalc::ReadLoanTerms(inputs, u'.'));
+  const vamcalc::MethodSummary summary =
+      vamcalc::SummarizeLoan(method, terms, inputs, u'.');
+  return {amount,
+          count,
+          rate,
+          summary,
+          {QDate(2024, 4, 3), vamcalc::LoanSchedule(summary, terms)},
+          vamcalc::DigitScript::Persian};
+}
+
+// Runs poppler's pdftotext with `arguments` and returns what it printed.
+QString PdfToText(const QStringList& arguments) {
+  QProcess process;
+  process.start(u"pdftotext"_s, arguments);
+  if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// `text` as a reader searches it: compatibility forms folded (the PDF's
+// text comes back as the shaped letters' presentation forms), without the
+// direction marks pdftotext adds. The zero-width non-joiner goes too: Qt's
+// PDF writer draws it with the space glyph, so the text layer cannot carry
+// it and «می‌شود» reads back as «میشود».
+QString Searchable(const QString& text) {
+  QString folded = text.normalized(QString::NormalizationForm_KC);
+  folded.remove(QRegularExpression(u"[\u200C\u202A-\u202E\u2066-\u2069]"_s));
+  return folded;
+}
+
+// The runs of letters, marks and digits in `text`, in order: punctuation
+// around them is placed by pdftotext's own guess at the line's direction.
+QStringList Words(const QString& text) {
+  static const QRegularExpression word(u"[\\p{L}\\p{M}\\p{N}]+"_s);
+  QStringList words;
+  for (const QRegularExpressionMatch& match :
+       word.globalMatch(Searchable(text))) {
+    words.append(match.captured());
+  }
+  return words;
+}
+
+// Whether `part` appears in `whole` word for word, in the same order.
+bool ContainsInOrder(const QStringList& whole, const QStringList& part) {
+  return std::search(whole.begin(), whole.end(), part.begin(), part.end()) !=
+         whole.end();
+}
+
+struct WordBox {
+  int page;
+  double left, top, right, bottom;
+  QString text;
+};
+
+// The words of pdftotext's -bbox page, with their boxes in points from the
+// page's top left corner.
+std::vector<WordBox> WordBoxes(const QString& html, QSizeF* page) {
+  static const QRegularExpression pageTag(
+      u"<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"_s);
+  static const QRegularExpression item(
+      u"<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+      u"xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"_s);
+  const QRegularExpressionMatch size = pageTag.match(html);
+  *page = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+  std::vector<WordBox> boxes;
+  int pageNumber = 0;
+  for (const QRegularExpressionMatch& match : item.globalMatch(html)) {
+    if (match.captured(1).isEmpty()) {
+      ++pageNumber;
+      continue;
+    }
+    boxes.push_back({pageNumber, match.captured(1).toDouble(),
+                     match.captured(2).toDouble(), match.captured(3).toDouble(),
+                     match.captured(4).toDouble(), match.captured(5)});
+  }
+  return boxes;
+}
+
+}  // namespace
+
+class SchedulePdfTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+
+  // Writes `print` to a file of its own and returns its path.
+  QString Save(const vamcalc::SchedulePrint& print) {
+    static int number = 0;
+    const QString path = dir_.filePath(u"%1.pdf"_s.arg(++number));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        !vamcalc::WriteSchedulePdf(file, print)) {
+      return {};
+    }
+    return path;
+  }
+
+  static void Loans() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<vamcalc::LoanMethod>("method");
+    QTest::newRow("a billion over 60 months at 23%, equal instalments")
+        << u"1000000000"_s << u"60"_s << u"23"_s << vamcalc::LoanMethod::Annuity;
+    QTest::newRow("10^14 over 1200 months at 99.9999%, equal instalments")
+        << u"100000000000000"_s << u"1200"_s << u"99.9999"_s
+        << vamcalc::LoanMethod::Annuity;
+    QTest::newRow("10^15 over 1200 months at 99.9999%, equal instalments")
+        << u"1000000000000000"_s << u"1200"_s << u"99.9999"_s
+        << vamcalc::LoanMethod::Annuity;
+    QTest::newRow("10^15 over 1200 months at 99.9999%, quick rule")
+        << u"1000000000000000"_s << u"1200"_s << u"99.9999"_s
+        << vamcalc::LoanMethod::QuickRule;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+      QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+  }
+
+  void everyWordOnThePrintableArea_data() { Loans(); }
+
+  // Every word lies inside the margins, and no two words of a line cover
+  // each other, as a figure running into the next column would.
+  void everyWordOnThePrintableArea() {
+    QFETCH(QString, amount);
+    QFETCH(QString, count);
+    QFETCH(QString, rate);
+    QFETCH(vamcalc::LoanMethod, method);
+    const QString path = Save(PrintOf(amount, count, rate, method));
+    QVERIFY(!path.isEmpty());
+    QSizeF page;
+    std::vector<WordBox> boxes =
+        WordBoxes(PdfToText({u"-bbox"_s, path, u"-"_s}), &page);
+    QVERIFY2(boxes.size() > 100, qPrintable(QString::number(boxes.size())));
+    QCOMPARE(page, QSizeF(595, 842));
+    for (const WordBox& box : boxes) {
+      QVERIFY2(box.left >= kMargin - kSlack &&
+                   box.right <= page.width() - kMargin + kSlack &&
+                   box.top >= kMargin - kSlack &&
+                   box.bottom <= page.height() - kMargin + kSlack,
+               qPrintable(u"«%1» on page %2 at %3,%4–%5,%6"_s.arg(box.text)
+                              .arg(box.page)
+                              .arg(box.left)
+                              .arg(box.top)
+                              .arg(box.right)
+                              .arg(box.bottom)));
+    }
+    std::sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) {
+      return std::tie(a.page, a.top, a.left) < std::tie(b.page, b.top, b.left);
+    });
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+      const WordBox& a = boxes[i - 1];
+      const WordBox& b = boxes[i];
+      if (a.page == b.page && std::abs(a.top - b.top) < kSlack) {
+        QVERIFY2(a.right <= b.left + kSlack,
+                 qPrintable(u"«%1» covers «%2» on page %3"_s.arg(a.text, b.text)
+                                .arg(a.page)));
+      }
+    }
+  }
+
+  void textReadsBack_data() { Loans(); }
+
+  // Copied out of the PDF, the text is the schedule's own: the headings,
+  // every word of the method's description and of the rounding note in
+  // the order written, and every figure whole.
+  void textReadsBack() {
+    QFETCH(QString, amount);
+    QFETCH(QString, count);
+    QFETCH(QString, rate);
+    QFETCH(vamcalc::LoanMethod, method);
+    const vamcalc::SchedulePrint print = PrintOf(amount, count, rate, method);
+    const QString path = Save(print);
+    QVERIFY(!path.isEmpty());
+    const QString text = PdfToText({path, u"-"_s});
+    const QStringList words = Words(text);
+    QVERIFY(!words.isEmpty());
+    QStringList expected = vamcalc::ScheduleHeaders();
+    expected << u"جدول اقساط وام"_s << vamcalc::MethodName(method)
+             << vamcalc::TotalsCaption()
+             << vamcalc::FromU16(vamcalc::MethodDescription(method))
+             << vamcalc::RoundingNote(method);
+    for (const QString& line : expected) {
+      QVERIFY2(ContainsInOrder(words, Words(line)),
+               qPrintable(u"«%1» not in:\n%2"_s.arg(line, text.left(3000))));
+    }
+    const QStringList split = Searchable(text).split(
+        QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    const QSet<QString> tokens(split.begin(), split.end());
+    const vamcalc::ScheduleTotals totals = vamcalc::SumSchedule(print.sheet.rows);
+    std::vector<std::int64_t> figures = {
+        print.summary.instalment, print.summary.lastInstalment,
+        print.summary.totalInterest, print.summary.totalRepayment,
+        totals.instalments, totals.interest, totals.principal};
+    for (const vamcalc::ScheduleRow& row : print.sheet.rows) {
+      figures.insert(figures.end(), {row.instalment, row.interest,
+                                     row.principal, row.remaining});
+    }
+    for (const std::int64_t figure : figures) {
+      const QString whole = vamcalc::FromU16(
+          vamcalc::GroupedNumber(figure, vamcalc::DigitScript::Persian));
+      QVERIFY2(tokens.contains(whole), qPrintable(whole));
+    }
+  }
+};
+
+WINDOW_TEST_MAIN(SchedulePdfTest)
+#include "schedule_pdf_test.moc"
