@@ -57,26 +57,36 @@ QString PdfToText(const QStringList& arguments) {
 
 // `text` as a reader searches it: compatibility forms folded (the PDF's
 // text comes back as the shaped letters' presentation forms), without the
-// direction marks pdftotext adds. The zero-width non-joiner goes too: Qt's
-// PDF writer draws it with the space glyph, so the text layer cannot carry
-// it and «می‌شود» reads back as «میشود».
+// direction marks pdftotext adds. Three things the text layer cannot keep
+// are folded on both sides: the zero-width non-joiner, which Qt's PDF
+// writer draws with the space glyph, so «می‌شود» reads back as «میشود»;
+// heh with hamza above, one glyph that reads back as the letter «ۀ»; and
+// the short vowels, which pdftotext puts by their position, at times
+// before their letter.
 QString Searchable(const QString& text) {
   QString folded = text.normalized(QString::NormalizationForm_KC);
-  folded.remove(QRegularExpression(u"[\u200C\u202A-\u202E\u2066-\u2069]"_s));
+  folded.remove(
+      QRegularExpression(u"[\\x{200C}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}"
+                         u"\\x{064B}-\\x{0652}]"_s));
+  folded.replace(u"ۀ"_s, u"هٔ"_s);
   return folded;
 }
 
-// The runs of letters, marks and digits in `text`, in order: punctuation
-// around them is placed by pdftotext's own guess at the line's direction.
-QStringList Words(const QString& text) {
-  static const QRegularExpression word(u"[\\p{L}\\p{M}\\p{N}]+"_s);
-  QStringList words;
+// The runs of `pattern` in `text`, in order.
+QStringList Runs(const QString& text, const QRegularExpression& pattern) {
+  QStringList runs;
   for (const QRegularExpressionMatch& match :
-       word.globalMatch(Searchable(text))) {
-    words.append(match.captured());
+       pattern.globalMatch(Searchable(text))) {
+    runs.append(match.captured());
   }
-  return words;
+  return runs;
 }
+
+// The words and the numbers of a text, apart: pdftotext places numbers
+// and punctuation by its own guess at a line's direction, so that
+// «(تعداد اقساط + ۱) ÷ ۲۴۰۰» reads back with ۲۴۰۰ before ۱.
+const QRegularExpression kWord(u"[\\p{L}\\p{M}]+"_s);
+const QRegularExpression kNumber(u"\\p{N}+"_s);
 
 // Whether `part` appears in `whole` word for word, in the same order.
 bool ContainsInOrder(const QStringList& whole, const QStringList& part) {
@@ -162,8 +172,8 @@ class SchedulePdfTest : public QObject {
 
   void everyWordOnThePrintableArea_data() { Loans(); }
 
-  // Every word lies inside the margins, and no two words of a line cover
-  // each other, as a figure running into the next column would.
+  // Every word lies inside the margins, and no two figures of a line
+  // cover each other, as a figure running into the next column would.
   void everyWordOnThePrintableArea() {
     QFETCH(QString, amount);
     QFETCH(QString, count);
@@ -191,6 +201,12 @@ class SchedulePdfTest : public QObject {
     std::sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) {
       return std::tie(a.page, a.top, a.left) < std::tie(b.page, b.top, b.left);
     });
+    // pdftotext gives a Persian word letter by letter, and joined letters
+    // overlap a little; figures come whole.
+    static const QRegularExpression digit(u"\\p{N}"_s);
+    std::erase_if(boxes, [](const WordBox& box) {
+      return !box.text.contains(digit);
+    });
     for (std::size_t i = 1; i < boxes.size(); ++i) {
       const WordBox& a = boxes[i - 1];
       const WordBox& b = boxes[i];
@@ -216,7 +232,8 @@ class SchedulePdfTest : public QObject {
     const QString path = Save(print);
     QVERIFY(!path.isEmpty());
     const QString text = PdfToText({path, u"-"_s});
-    const QStringList words = Words(text);
+    const QStringList words = Runs(text, kWord);
+    const QStringList numbers = Runs(text, kNumber);
     QVERIFY(!words.isEmpty());
     QStringList expected = vamcalc::ScheduleHeaders();
     expected << u"جدول اقساط وام"_s << vamcalc::MethodName(method)
@@ -224,8 +241,11 @@ class SchedulePdfTest : public QObject {
              << vamcalc::FromU16(vamcalc::MethodDescription(method))
              << vamcalc::RoundingNote(method);
     for (const QString& line : expected) {
-      QVERIFY2(ContainsInOrder(words, Words(line)),
+      QVERIFY2(ContainsInOrder(words, Runs(line, kWord)),
                qPrintable(u"«%1» not in:\n%2"_s.arg(line, text.left(3000))));
+      for (const QString& number : Runs(line, kNumber)) {
+        QVERIFY2(numbers.contains(number), qPrintable(number));
+      }
     }
     const QStringList split = Searchable(text).split(
         QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
