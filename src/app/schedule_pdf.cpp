@@ -22,8 +22,9 @@ namespace {
 constexpr double kTextPoints = 9;
 // The table gets smaller, a quarter point at a time, until its columns fit
 // the page, but not below 6 points, where the font's joins and dots still
-// stay clear (fonts/README.md). No schedule gets there: a row of the widest
-// figures a cell can hold, 19 digits, fits at 7.5 points.
+// stay clear (fonts/README.md). No table gets there: the largest loan's
+// fits at 9 points, and a row of the widest figures a cell can hold, 19
+// digits, at 8.25.
 constexpr double kSmallestTablePoints = 6;
 
 QString Figure(std::int64_t value, DigitScript digits) {

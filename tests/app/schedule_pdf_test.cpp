@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -6,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -19,7 +22,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-Q_DECLARE_METATYPE(vamcalc::LoanMethod)
+Q_DECLARE_METATYPE(vamcalc::SchedulePrint)
 
 namespace {
 
@@ -145,21 +148,24 @@ class SchedulePdfTest : public QObject {
   }
 
   static void Loans() {
-    QTest::addColumn<QString>("amount");
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<QString>("rate");
-    QTest::addColumn<vamcalc::LoanMethod>("method");
+    QTest::addColumn<vamcalc::SchedulePrint>("print");
+    const auto annuity = vamcalc::LoanMethod::Annuity;
     QTest::newRow("a billion over 60 months at 23%, equal instalments")
-        << u"1000000000"_s << u"60"_s << u"23"_s << vamcalc::LoanMethod::Annuity;
+        << PrintOf(u"1000000000"_s, u"60"_s, u"23"_s, annuity);
     QTest::newRow("10^14 over 1200 months at 99.9999%, equal instalments")
-        << u"100000000000000"_s << u"1200"_s << u"99.9999"_s
-        << vamcalc::LoanMethod::Annuity;
+        << PrintOf(u"100000000000000"_s, u"1200"_s, u"99.9999"_s, annuity);
     QTest::newRow("10^15 over 1200 months at 99.9999%, equal instalments")
-        << u"1000000000000000"_s << u"1200"_s << u"99.9999"_s
-        << vamcalc::LoanMethod::Annuity;
+        << PrintOf(u"1000000000000000"_s, u"1200"_s, u"99.9999"_s, annuity);
     QTest::newRow("10^15 over 1200 months at 99.9999%, quick rule")
-        << u"1000000000000000"_s << u"1200"_s << u"99.9999"_s
-        << vamcalc::LoanMethod::QuickRule;
+        << PrintOf(u"1000000000000000"_s, u"1200"_s, u"99.9999"_s,
+                   vamcalc::LoanMethod::QuickRule);
+    // Wider than any loan gives, so that the table has to get smaller.
+    vamcalc::SchedulePrint widest =
+        PrintOf(u"1000000000000000"_s, u"1200"_s, u"99.9999"_s, annuity);
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    widest.summary = {annuity, kMost, kMost, kMost, kMost};
+    widest.sheet.rows = {{1200, kMost, kMost, kMost, kMost}};
+    QTest::newRow("the widest figures a cell can hold") << widest;
   }
 
  private slots:
@@ -175,11 +181,8 @@ class SchedulePdfTest : public QObject {
   // Every word lies inside the margins, and no two figures of a line
   // cover each other, as a figure running into the next column would.
   void everyWordOnThePrintableArea() {
-    QFETCH(QString, amount);
-    QFETCH(QString, count);
-    QFETCH(QString, rate);
-    QFETCH(vamcalc::LoanMethod, method);
-    const QString path = Save(PrintOf(amount, count, rate, method));
+    QFETCH(vamcalc::SchedulePrint, print);
+    const QString path = Save(print);
     QVERIFY(!path.isEmpty());
     QSizeF page;
     std::vector<WordBox> boxes =
@@ -218,17 +221,73 @@ class SchedulePdfTest : public QObject {
     }
   }
 
+  void noBorderThroughAFigure_data() { Loans(); }
+
+  // No figure runs over its cell's border, where the cell would cut it: on
+  // the first and the last page, drawn at 300 dots an inch, no column of
+  // inked dots runs on past a figure's box both above and below it, as a
+  // table's vertical line does and letters do not. The grid's hairlines
+  // come out light grey.
+  void noBorderThroughAFigure() {
+    if (QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty()) {
+      QSKIP("pdftoppm (poppler-utils) is not installed");
+    }
+    QFETCH(vamcalc::SchedulePrint, print);
+    const QString path = Save(print);
+    QVERIFY(!path.isEmpty());
+    QSizeF page;
+    const std::vector<WordBox> boxes =
+        WordBoxes(PdfToText({u"-bbox"_s, path, u"-"_s}), &page);
+    QVERIFY(!boxes.empty());
+    static const QRegularExpression digit(u"\\p{N}"_s);
+    int figures = 0;
+    for (const int number : {1, boxes.back().page}) {
+      const QString image = dir_.filePath(u"page"_s);
+      QCOMPARE(QProcess::execute(
+                   u"pdftoppm"_s,
+                   {u"-r"_s, u"300"_s, u"-gray"_s, u"-f"_s,
+                    QString::number(number), u"-l"_s, QString::number(number),
+                    u"-singlefile"_s, path, image}),
+               0);
+      const QImage picture(image + u".pgm"_s);
+      QVERIFY(!picture.isNull());
+      const double scale = picture.width() / page.width();
+      // Three dots of the line either side of the box.
+      const auto crossed = [&](int x, int from, int to) {
+        for (int y = from; y <= to; ++y) {
+          if (qGray(picture.pixel(x, y)) >= 240) {
+            return false;
+          }
+        }
+        return true;
+      };
+      for (const WordBox& box : boxes) {
+        if (box.page != number || !box.text.contains(digit)) {
+          continue;
+        }
+        ++figures;
+        const int above = static_cast<int>(std::floor(box.top * scale));
+        const int below = static_cast<int>(std::ceil(box.bottom * scale));
+        for (int x = static_cast<int>(std::ceil((box.left + kSlack) * scale));
+             x <= static_cast<int>((box.right - kSlack) * scale); ++x) {
+          QVERIFY2(!crossed(x, above - 3, above - 1) ||
+                       !crossed(x, below + 1, below + 3),
+                   qPrintable(u"a line through «%1» on page %2"_s.arg(box.text)
+                                  .arg(number)));
+        }
+      }
+    }
+    QVERIFY(figures > 10);
+  }
+
   void textReadsBack_data() { Loans(); }
 
   // Copied out of the PDF, the text is the schedule's own: the headings,
   // every word of the method's description and of the rounding note in
   // the order written, and every figure whole.
   void textReadsBack() {
-    QFETCH(QString, amount);
-    QFETCH(QString, count);
-    QFETCH(QString, rate);
-    QFETCH(vamcalc::LoanMethod, method);
-    const vamcalc::SchedulePrint print = PrintOf(amount, count, rate, method);
+    QFETCH(vamcalc::SchedulePrint, print);
+    const vamcalc::LoanMethod method = print.summary.method;
     const QString path = Save(print);
     QVERIFY(!path.isEmpty());
     const QString text = PdfToText({path, u"-"_s});
