@@ -9,7 +9,7 @@ namespace vamcalc {
 // `font`, an OpenType font file of the family "Vazirmatn UI", with its
 // contextual alternates ("calt") switched off and its family renamed to
 // "VazirmatnPDF", so that it never stands in for the window's font.
-// Returns `font` unchanged when it lacks either table or that name.
+// Returns `font` unchanged when it has no "calt" feature or not that name.
 QByteArray WithoutContextualAlternates(QByteArray font);
 
 // The program's built-in Persian font at `points`, as the PDF writer needs

@@ -35,6 +35,17 @@ QString Digits(const QString& text, DigitScript digits) {
   return FromU16(ScriptDigits(ToU16(text), digits));
 }
 
+// `line`, captions with their values four spaces apart, each caption kept
+// with its value when the line wraps.
+QString KeptInPairs(const QString& line) {
+  const QString gap = QStringLiteral("    ");
+  QStringList pairs = line.split(gap);
+  for (QString& pair : pairs) {
+    pair.replace(u' ', QChar::Nbsp);
+  }
+  return pairs.join(gap);
+}
+
 // Draws `text` right to left at `top` across `area`, in as many lines as it
 // takes: broken between words, or inside a word longer than a whole line.
 // Returns where the next line starts.
@@ -203,11 +214,12 @@ bool WriteSchedulePdf(QIODevice& device, const SchedulePrint& print) {
                       .arg(MethodName(summary.method)));
   top = Paragraph(
       painter, page, top,
-      QStringLiteral("مبلغ وام: %1    تعداد اقساط: %2    درصد بهره: %3    "
-                     "تاریخ وام: %4")
-          .arg(Digits(print.amount, digits), Digits(print.count, digits),
-               Digits(print.rate, digits),
-               Digits(JalaliText(print.sheet.loanDate), digits)));
+      KeptInPairs(
+          QStringLiteral("مبلغ وام: %1    تعداد اقساط: %2    درصد بهره: %3    "
+                         "تاریخ وام: %4")
+              .arg(Digits(print.amount, digits), Digits(print.count, digits),
+                   Digits(print.rate, digits),
+                   Digits(JalaliText(print.sheet.loanDate), digits))));
   top = Paragraph(painter, page, top,
                   FromU16(MethodDescription(summary.method)));
   QString figures = QStringLiteral("مبلغ هر قسط: %1").arg(
@@ -219,7 +231,7 @@ bool WriteSchedulePdf(QIODevice& device, const SchedulePrint& print) {
   figures += QStringLiteral("    جمع سود: %1    جمع بازپرداخت: %2")
                  .arg(Figure(summary.totalInterest, digits),
                       Figure(summary.totalRepayment, digits));
-  top = Paragraph(painter, page, top, figures);
+  top = Paragraph(painter, page, top, KeptInPairs(figures));
   top = Paragraph(painter, page, top, RoundingNote(summary.method));
 
   const Table table = TableOf(print);
