@@ -22,7 +22,7 @@ struct SchedulePrint {
 // Writes `print` to `device` as a PDF: A4 pages read right to left with the
 // loan's inputs, the method, its totals and the whole table (headings on
 // every page), all within the margins, in the program's own Persian font,
-// embedded, whose text copies out as the letters written.
+// embedded, so that text copied from it keeps every letter.
 // Returns false when `device` took less than all of it. Never throws but for
 // memory.
 bool WriteSchedulePdf(QIODevice& device, const SchedulePrint& print);
