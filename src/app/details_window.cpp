@@ -277,8 +277,9 @@ bool DetailsWindow::SaveCsv(const QString& path) {
 }
 
 bool DetailsWindow::SavePdf(const QString& path) {
-  const SchedulePrint print{*details_, PickedMethod(), model_->Table(),
-                            PickedFigures()};
+  const SchedulePrint print{details_->InputsLine(PickedFigures()),
+                            details_->Summaries().at(PickedMethod()),
+                            model_->Table(), PickedFigures()};
   return Save(path, QStringLiteral("PDF"), [&print](QIODevice& file) {
     return WriteSchedulePdf(file, print);
   });

@@ -1,96 +1,183 @@
 #include "app/schedule_pdf.h"
 
-#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QIODevice>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
+#include <numeric>
+#include <vector>
 
+#include "app/print_font.h"
 #include "app/qt_text.h"
 #include "present/due_dates.h"
+#include "present/loan_details.h"
 #include "present/method_table.h"
 
 namespace vamcalc {
 
 namespace {
 
-// The font the program carries, so that every page looks the same whatever
-// fonts the computer has; loaded here too for a writer used without the
-// window.
-QFont PrintFont() {
-  static const QString family = [] {
-    const int id = QFontDatabase::addApplicationFont(
-        QStringLiteral(":/fonts/Vazirmatn-UI-Regular.ttf"));
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.isEmpty() ? QStringLiteral("Vazirmatn UI") : families.front();
-  }();
-  QFont font(family);
-  font.setPointSizeF(9);
-  return font;
-}
+// The size of the lines above the table, and of the table where it fits.
+constexpr double kTextPoints = 9;
+// The table gets smaller, a quarter point at a time, until its columns fit
+// the page, but not below 6 points, where the font's joins and dots still
+// stay clear (fonts/README.md). No table gets there: the largest loan's
+// fits at 9 points, and a row of the widest figures a cell can hold, 19
+// digits, at 8.25.
+constexpr double kSmallestTablePoints = 6;
 
-// The texts of one line of `table`, first (rightmost) column first.
-QStringList Line(const ScheduleTable& table, int line, Figures figures) {
-  QStringList cells;
-  for (int column = 0; column < ScheduleTable::kColumns; ++column) {
-    cells << FromU16(table.Cell(line, column, figures));
+// `line`, captions with their values four spaces apart, each caption kept
+// with its value when the line wraps.
+QString KeptInPairs(const QString& line) {
+  const QString gap = QStringLiteral("    ");
+  QStringList pairs = line.split(gap);
+  for (QString& pair : pairs) {
+    pair.replace(u' ', QChar::Nbsp);
   }
-  return cells;
+  return pairs.join(gap);
 }
 
-QStringList Headings() {
+// Draws `text` right to left at `top` across `area`, in as many lines as it
+// takes: broken between words, or inside a word longer than a whole line.
+// Returns where the next line starts.
+qreal Paragraph(QPainter& painter, const QRectF& area, qreal top,
+                const QString& text) {
+  QTextLayout layout(text, painter.font(), painter.device());
+  QTextOption option(Qt::AlignRight | Qt::AlignAbsolute);
+  option.setTextDirection(Qt::RightToLeft);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  qreal height = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid();
+       line = layout.createLine()) {
+    line.setLineWidth(area.width());
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+  }
+  layout.endLayout();
+  layout.draw(&painter, QPointF(area.left(), top));
+  return top + height + QFontMetricsF(painter.font(), painter.device())
+                                .height() / 3;
+}
+
+// The schedule's table: its heading, a line per instalment and the totals,
+// first column (at the right) first.
+struct Table {
+  std::vector<QStringList> lines;
+  std::vector<bool> bold;  // the heading and the totals
+};
+
+Table TableOf(const SchedulePrint& print) {
+  Table table;
   QStringList headings;
   for (const std::u16string_view heading : ScheduleTable::Headings()) {
     headings << FromU16(heading);
   }
-  return headings;
+  table.lines.push_back(headings);
+  table.bold.push_back(true);
+  for (int line = 0; line < print.table.LineCount(); ++line) {
+    QStringList cells;
+    for (int column = 0; column < ScheduleTable::kColumns; ++column) {
+      cells << FromU16(print.table.Cell(line, column, print.figures));
+    }
+    table.lines.push_back(cells);
+    table.bold.push_back(print.table.IsTotals(line));
+  }
+  return table;
 }
 
-// Column widths as shares of the line, first column (at the right) first.
-constexpr double kColumnShares[] = {0.08, 0.15, 0.19, 0.19, 0.19, 0.20};
+// How wide each column of `table` must be, at `font`, to hold its widest
+// text with a margin on either side.
+std::vector<qreal> ColumnWidths(const Table& table, QFont font,
+                                const QPaintDevice* device) {
+  const QFontMetricsF regular(font, device);
+  font.setBold(true);
+  const QFontMetricsF bold(font, device);
+  std::vector<qreal> widths(table.lines.front().size(), 0);
+  for (std::size_t i = 0; i < table.lines.size(); ++i) {
+    const QFontMetricsF& metrics = table.bold[i] ? bold : regular;
+    for (qsizetype column = 0; column < table.lines[i].size(); ++column) {
+      widths[column] = std::max(
+          widths[column], metrics.horizontalAdvance(table.lines[i][column]));
+    }
+  }
+  const qreal margin = regular.height() * 2 / 3;
+  for (qreal& width : widths) {
+    width += margin;
+  }
+  return widths;
+}
 
-// Draws the table's lines from `cells`, heading first, page by page.
+// Draws the table's lines page by page, the heading on every page, in
+// columns that share the page's width out as their texts need.
 class TableWriter {
  public:
-  TableWriter(QPdfWriter& writer, QPainter& painter, const QRect& page)
-      : writer_(writer), painter_(painter), page_(page) {
-    rowHeight_ = painter.fontMetrics().height() * 3 / 2;
-  }
-
-  void Heading(const QStringList& cells) { heading_ = cells; }
-
-  // Draws one row at `top`, starting a new page with the heading when the
-  // row would not fit. Returns where the next row starts.
-  int Row(const QStringList& cells, int top, bool bold) {
-    if (top + rowHeight_ > page_.bottom()) {
-      writer_.newPage();
-      top = page_.top();
-      top = Draw(heading_, top, true);
+  TableWriter(QPdfWriter& writer, QPainter& painter, const QRectF& page,
+              const Table& table)
+      : writer_(writer), painter_(painter), page_(page), table_(table) {
+    QFont font = PrintFont(kTextPoints);
+    widths_ = ColumnWidths(table, font, painter.device());
+    while (Needed() > page.width() &&
+           font.pointSizeF() > kSmallestTablePoints) {
+      font.setPointSizeF(font.pointSizeF() - 0.25);
+      widths_ = ColumnWidths(table, font, painter.device());
     }
-    return Draw(cells, top, bold);
+    // What the texts leave over is shared out evenly, so that the table
+    // spans the page.
+    const qreal spare = std::max(0.0, page.width() - Needed()) / widths_.size();
+    for (qreal& width : widths_) {
+      width += spare;
+    }
+    font_ = font;
+    rowHeight_ = QFontMetricsF(font, painter.device()).height() * 3 / 2;
   }
 
-  int Draw(const QStringList& cells, int top, bool bold) {
-    QFont font = painter_.font();
-    font.setBold(bold);
+  // Draws every line from `top` on. Returns false when a new page could not
+  // be started.
+  bool Write(qreal top) {
+    top = Draw(0, top);
+    for (std::size_t i = 1; i < table_.lines.size(); ++i) {
+      if (top + rowHeight_ > page_.bottom()) {
+        if (!writer_.newPage()) {
+          return false;
+        }
+        top = Draw(0, page_.top());
+      }
+      top = Draw(i, top);
+    }
+    return true;
+  }
+
+ private:
+  qreal Needed() const {
+    return std::accumulate(widths_.begin(), widths_.end(), 0.0);
+  }
+
+  qreal Draw(std::size_t line, qreal top) {
+    QFont font = font_;
+    font.setBold(table_.bold[line]);
     painter_.setFont(font);
-    int right = page_.right();
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-      const int width = static_cast<int>(page_.width() * kColumnShares[i]);
-      const QRect cell(right - width, top, width, rowHeight_);
+    qreal right = page_.right();
+    for (std::size_t column = 0; column < widths_.size(); ++column) {
+      const QRectF cell(right - widths_[column], top, widths_[column],
+                        rowHeight_);
       painter_.drawRect(cell);
-      painter_.drawText(cell, Qt::AlignCenter, cells[i]);
-      right -= width;
+      painter_.drawText(cell, Qt::AlignCenter, table_.lines[line][column]);
+      right -= widths_[column];
     }
     return top + rowHeight_;
   }
 
- private:
   QPdfWriter& writer_;
   QPainter& painter_;
-  QRect page_;
-  QStringList heading_;
-  int rowHeight_;
+  QRectF page_;
+  const Table& table_;
+  std::vector<qreal> widths_;
+  QFont font_;
+  qreal rowHeight_;
 };
 
 }  // namespace
@@ -106,43 +193,36 @@ bool WriteSchedulePdf(QIODevice& device, const SchedulePrint& print) {
   if (!painter.begin(&writer)) {
     return false;
   }
-  painter.setFont(PrintFont());
+  painter.setFont(PrintFont(kTextPoints));
   painter.setPen(QPen(Qt::black, 1));
-  const QRect page = painter.viewport();
+  const QRectF page = painter.viewport();
   const Figures figures = print.figures;
-  const int line = painter.fontMetrics().height() * 3 / 2;
-  int top = page.top();
-  // Lines of running text stand at the right edge, as Persian is read.
-  const auto text = [&](const QString& words) {
-    painter.drawText(QRect(page.left(), top, page.width(), line),
-                     Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                     words);
-    top += line;
-  };
-  const MethodRow& method = kMethods.at(print.method);
-  const MethodSummary& summary = print.details.Summaries().at(print.method);
-  text(QStringLiteral("جدول اقساط وام — %1").arg(FromU16(method.name)));
-  text(QStringLiteral("%1    تاریخ وام: %2")
-           .arg(FromU16(print.details.InputsLine(figures)),
-                FromU16(DigitsIn(
-                    ToU16(JalaliText(print.table.LoanDate())), figures))));
-  text(FromU16(method.description));
+  const MethodRow& method = RowOf(print.summary.method);
+  qreal top = page.top();
+  top = Paragraph(painter, page, top,
+                  QStringLiteral("جدول اقساط وام — %1").arg(FromU16(method.name)));
+  top = Paragraph(
+      painter, page, top,
+      KeptInPairs(QStringLiteral("%1    تاریخ وام: %2")
+                      .arg(FromU16(print.inputs),
+                           FromU16(DigitsIn(
+                               ToU16(JalaliText(print.table.LoanDate())),
+                               figures)))));
+  top = Paragraph(painter, page, top, FromU16(method.description));
   QStringList figureLines;
-  for (const SummaryLine& summaryLine : SummaryLines(summary)) {
-    figureLines << FromU16(CaptionedFigure(summaryLine, figures));
+  for (const SummaryLine& line : SummaryLines(print.summary)) {
+    figureLines << FromU16(CaptionedFigure(line, figures));
   }
-  text(figureLines.join(QStringLiteral("    ")));
-  text(FromU16(method.roundingNote));
-  top += line / 2;
+  top = Paragraph(painter, page, top,
+                  KeptInPairs(figureLines.join(QStringLiteral("    "))));
+  top = Paragraph(painter, page, top, FromU16(method.roundingNote));
 
-  TableWriter table(writer, painter, page);
-  table.Heading(Headings());
-  top = table.Draw(Headings(), top, true);
-  for (int row = 0; row < print.table.LineCount(); ++row) {
-    top = table.Row(Line(print.table, row, figures), top,
-                    print.table.IsTotals(row));
-  }
-  return painter.end();
+  const Table table = TableOf(print);
+  // The grid's lines are a pixel wide, centred on the cells' edges.
+  TableWriter writerOfTable(writer, painter, page.adjusted(0.5, 0.5, -0.5, -0.5),
+                            table);
+  const bool whole = writerOfTable.Write(top);
+  return painter.end() && whole;
 }
 
 }  // namespace vamcalc

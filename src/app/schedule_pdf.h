@@ -3,28 +3,29 @@
 
 #include <QString>
 
-#include <cstddef>
+#include <string>
 
 #include "present/figures.h"
-#include "present/loan_details.h"
+#include "loan/methods.h"
 #include "present/schedule_table.h"
 
 class QIODevice;
 
 namespace vamcalc {
 
-// What the printed schedule shows: the loan, the method (an index into
-// kMethods), its schedule, and the digits to write them in.
+// What the printed schedule shows: the loan's terms as read, the method's
+// summary and schedule, and the digits they are written in.
 struct SchedulePrint {
-  const LoanDetails& details;
-  std::size_t method;
-  const ScheduleTable& table;
+  std::u16string inputs;  // LoanDetails::InputsLine
+  MethodSummary summary;
+  ScheduleTable table;
   Figures figures = Figures::Persian;
 };
 
 // Writes `print` to `device` as a PDF: A4 pages read right to left with the
 // loan's inputs, the method, its totals and the whole table (headings on
-// every page), in the program's own Persian font, embedded.
+// every page), all within the margins, in the program's own Persian font,
+// embedded, so that text copied from it keeps every letter.
 // Returns false when `device` took less than all of it. Never throws but for
 // memory.
 bool WriteSchedulePdf(QIODevice& device, const SchedulePrint& print);
