@@ -23,6 +23,7 @@
 #include "app/method_texts.h"
 #include "app/plain_text_label.h"
 #include "app/qt_text.h"
+#include "app/report_text.h"
 #include "app/saved_file.h"
 #include "app/schedule_delegate.h"
 #include "app/schedule_model.h"
@@ -209,10 +210,13 @@ QWidget* DetailsWindow::BuildScheduleBar() {
   return bar;
 }
 
+std::size_t DetailsWindow::PickedMethod() const {
+  return static_cast<std::size_t>(std::max(0, scheduleMethod_->currentIndex()));
+}
+
 void DetailsWindow::ShowPickedSchedule() {
   RunReported(reports_, [this] {
-    const std::size_t picked =
-        static_cast<std::size_t>(std::max(0, scheduleMethod_->currentIndex()));
+    const std::size_t picked = PickedMethod();
     model_->SetSheet({loanDate_->date(), LoanSchedule(summaries_[picked], terms_)});
     note_->setText(RoundingNote(kLoanMethods[picked]));
     ShowDigits();
@@ -268,34 +272,29 @@ void DetailsWindow::AskAndSavePdf() {
 }
 
 bool DetailsWindow::SaveCsv(const QString& path) {
-  const QByteArray csv = ScheduleCsv(model_->Sheet());
-  return Save(path, QStringLiteral("CSV"), [&csv](QIODevice& file) {
-    return file.write(csv) == csv.size();
-  });
+  return Save(path, QStringLiteral("CSV"), ScheduleCsv(model_->Sheet()));
 }
 
 bool DetailsWindow::SavePdf(const QString& path) {
-  const std::size_t picked =
-      static_cast<std::size_t>(std::max(0, scheduleMethod_->currentIndex()));
   const SchedulePrint print{
       FromU16(inputs_.amount).trimmed(), FromU16(inputs_.count).trimmed(),
-      FromU16(inputs_.rate).trimmed(), summaries_[picked], model_->Sheet(),
+      FromU16(inputs_.rate).trimmed(), summaries_[PickedMethod()],
+      model_->Sheet(),
       latinDigits_->isChecked() ? DigitScript::Latin : DigitScript::Persian};
-  return Save(path, QStringLiteral("PDF"), [&print](QIODevice& file) {
-    return WriteSchedulePdf(file, print);
-  });
+  return Save(path, QStringLiteral("PDF"), SchedulePdf(print));
 }
 
 bool DetailsWindow::Save(const QString& path, const QString& kind,
-                         const std::function<bool(QIODevice&)>& write) {
-  const QString failure = SaveWhole(path, write);
+                         const QByteArray& bytes) {
+  const QString failure = SaveWhole(path, bytes);
   if (!failure.isEmpty()) {
     status_->setText(failure);
     reports_.ShowError(failure);
     return false;
   }
-  status_->setText(QStringLiteral("%1 در «%2» ذخیره شد.")
-                       .arg(kind, QDir::toNativeSeparators(path)));
+  status_->setText(kRightToLeftMessage +
+                   QStringLiteral("%1 در «%2» ذخیره شد.")
+                       .arg(kind, IsolatedPath(path)));
   return true;
 }
 

@@ -3,9 +3,10 @@
 // away (clipboard, CSV, PDF).
 #pragma once
 
+#include <QByteArray>
 #include <QWidget>
 #include <array>
-#include <functional>
+#include <cstddef>
 
 #include "app/reports.h"
 #include "loan/loan.h"
@@ -13,7 +14,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QIODevice;
 class QDateEdit;
 class QLabel;
 class QTableView;
@@ -54,8 +54,9 @@ class DetailsWindow : public QWidget {
   void BuildDetails();
   QWidget* BuildOptions();
   QWidget* BuildScheduleBar();
-  bool Save(const QString& path, const QString& kind,
-            const std::function<bool(QIODevice&)>& write);
+  // The index of the method whose schedule is shown.
+  std::size_t PickedMethod() const;
+  bool Save(const QString& path, const QString& kind, const QByteArray& bytes);
   QString AskPath(const QString& suffix, const QString& filter);
 
   LoanInputs inputs_;

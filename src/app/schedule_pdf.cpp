@@ -1,7 +1,7 @@
 #include "app/schedule_pdf.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
-#include <QIODevice>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -86,17 +86,17 @@ class TableWriter {
 
 }  // namespace
 
-bool WriteSchedulePdf(QIODevice& device, const SchedulePrint& print) {
-  QPdfWriter writer(&device);
+QByteArray SchedulePdf(const SchedulePrint& print) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&pdf);
   writer.setPageSize(QPageSize(QPageSize::A4));
   writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
   writer.setResolution(300);
   writer.setTitle(QStringLiteral("جدول اقساط وام"));
   writer.setCreator(QStringLiteral("vamcalc"));
-  QPainter painter;
-  if (!painter.begin(&writer)) {
-    return false;
-  }
+  // A painter always begins on a writer of its own over a buffer.
+  QPainter painter(&writer);
   painter.setFont(PrintFont());
   painter.setPen(QPen(Qt::black, 1));
   const QRect page = painter.viewport();
@@ -148,7 +148,8 @@ bool WriteSchedulePdf(QIODevice& device, const SchedulePrint& print) {
              Figure(totals.interest, digits), Figure(totals.principal, digits),
              QString()},
             top, true);
-  return painter.end();
+  painter.end();
+  return pdf.data();
 }
 
 }  // namespace vamcalc

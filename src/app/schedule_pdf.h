@@ -1,13 +1,12 @@
 // The printed schedule: one A4 document a borrower can keep or hand over.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "app/schedule_sheet.h"
 #include "loan/methods.h"
 #include "text/grouped_number.h"
-
-class QIODevice;
 
 namespace vamcalc {
 
@@ -19,11 +18,10 @@ struct SchedulePrint {
   DigitScript digits = DigitScript::Persian;
 };
 
-// Writes `print` to `device` as a PDF: A4 pages read right to left with the
-// loan's inputs, the method, its totals and the whole table (headings on
+// `print` as a whole PDF, made in memory: A4 pages read right to left with
+// the loan's inputs, the method, its totals and the whole table (headings on
 // every page), in the program's own Persian font, embedded.
-// Returns false when `device` took less than all of it. Never throws but for
-// memory.
-bool WriteSchedulePdf(QIODevice& device, const SchedulePrint& print);
+// Never throws but for memory.
+QByteArray SchedulePdf(const SchedulePrint& print);
 
 }  // namespace vamcalc
