@@ -251,8 +251,16 @@ void DetailsWindow::CopySchedule() {
 
 QString DetailsWindow::AskPath(const QString& suffix, const QString& filter) {
   const QString name = QDir::home().filePath(
-      QStringLiteral("اقساط-%1.%2").arg(terms_.count).arg(suffix));
-  return QFileDialog::getSaveFileName(this, Title(), name, filter);
+      ScheduleFileName(kLoanMethods[PickedMethod()], terms_, suffix));
+  // A dialog is a window of its own, which takes the application's
+  // direction rather than this window's.
+  QFileDialog dialog(this, Title(), name, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setLayoutDirection(Qt::RightToLeft);
+  if (dialog.exec() != QDialog::Accepted) {
+    return QString();
+  }
+  return dialog.selectedFiles().value(0);
 }
 
 void DetailsWindow::AskAndSaveCsv() {

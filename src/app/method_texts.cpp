@@ -1,5 +1,7 @@
 #include "app/method_texts.h"
 
+#include <cstdint>
+
 namespace vamcalc {
 
 QString MethodName(LoanMethod method) {
@@ -12,6 +14,23 @@ QString MethodName(LoanMethod method) {
       return QStringLiteral("اقساط مساوی");
   }
   return QString();
+}
+
+QString ScheduleFileName(LoanMethod method, const LoanTerms& terms,
+                         const QString& suffix) {
+  QString rate = QString::number(terms.rateE4 / 10000);
+  if (const std::int64_t fraction = terms.rateE4 % 10000; fraction != 0) {
+    QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QChar(u'0'));
+    while (digits.endsWith(u'0')) {
+      digits.chop(1);
+    }
+    rate += u'.';
+    rate += digits;
+  }
+  return QStringLiteral("%1-%2-%3-%4.%5")
+      .arg(MethodName(method).replace(u' ', u'-'),
+           QString::number(terms.amount), QString::number(terms.count), rate,
+           suffix);
 }
 
 QString RoundingNote(LoanMethod method) {

@@ -4,15 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
+#include <utility>
 
 #include "app/details_window.h"
 #include "app/due_dates.h"
+#include "app/method_texts.h"
 #include "app/saved_file.h"
 #include "app/schedule_sheet.h"
 #include "form_fixture.h"
@@ -233,6 +237,7 @@ bool FailingPlace::Save(vamcalc::DetailsWindow& window) const {
 }  // namespace
 
 Q_DECLARE_METATYPE(Trap)
+Q_DECLARE_METATYPE(vamcalc::LoanMethod)
 
 class ScheduleExportTest : public QObject {
   Q_OBJECT
@@ -398,6 +403,64 @@ class ScheduleExportTest : public QObject {
     QVERIFY2(line.contains(u'\u2068' + QDir::toNativeSeparators(path) +
                            u'\u2069'),
              qPrintable(line));
+  }
+
+  void defaultFileName_data() {
+    QTest::addColumn<vamcalc::LoanMethod>("method");
+    QTest::addColumn<qint64>("rateE4");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("equal instalments")
+        << vamcalc::LoanMethod::Annuity << qint64{230000} << u"pdf"_s
+        << u"اقساط-مساوی-1000000000-60-23.pdf"_s;
+    QTest::newRow("own method, rate with a fraction")
+        << vamcalc::LoanMethod::Own << qint64{235000} << u"csv"_s
+        << u"روش-همین-برنامه-1000000000-60-23.5.csv"_s;
+    QTest::newRow("quick rule, four decimals")
+        << vamcalc::LoanMethod::QuickRule << qint64{999999} << u"pdf"_s
+        << u"قاعدهٔ-سرانگشتی-بانک‌ها-1000000000-60-99.9999.pdf"_s;
+    QTest::newRow("no interest")
+        << vamcalc::LoanMethod::Annuity << qint64{0} << u"csv"_s
+        << u"اقساط-مساوی-1000000000-60-0.csv"_s;
+  }
+
+  // The name offered names the method and the loan, and in the mirrored
+  // dialog reads from the right: method, amount, count, rate, and the
+  // suffix at the left end.
+  void defaultFileName() {
+    QFETCH(vamcalc::LoanMethod, method);
+    QFETCH(qint64, rateE4);
+    QFETCH(QString, suffix);
+    QFETCH(QString, name);
+    const QString offered = vamcalc::ScheduleFileName(
+        method, {1000000000, 60, rateE4}, suffix);
+    QCOMPARE(offered, name);
+    QTextLayout layout(offered, QApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    // Where each part of the name is drawn, from the first to the last.
+    const qsizetype amount = offered.indexOf(u"-1000000000-"_s) + 1;
+    const qsizetype rate = amount + 14;
+    const qsizetype dot = offered.size() - suffix.size() - 1;
+    const QList<std::pair<qsizetype, qsizetype>> parts{
+        {0, amount - 1}, {amount, 10}, {amount + 11, 2}, {rate, dot - rate},
+        {dot + 1, suffix.size()}};
+    QList<QRectF> drawn;
+    for (const auto& [from, length] : parts) {
+      QRectF area;
+      for (const QGlyphRun& run : layout.glyphRuns(int(from), int(length))) {
+        area |= run.boundingRect();
+      }
+      drawn << area;
+    }
+    for (qsizetype i = 1; i < drawn.size(); ++i) {
+      QVERIFY2(drawn[i].right() <= drawn[i - 1].left() + 0.5,
+               qPrintable(u"part %1 is not left of part %2"_s.arg(i).arg(i - 1)));
+    }
   }
 
   // A PDF with the program's font inside it, one A4 page for a year's
