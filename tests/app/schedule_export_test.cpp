@@ -25,7 +25,7 @@
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,6 +34,7 @@
 #endif
 #ifdef Q_OS_LINUX
 #include <sys/mount.h>
+#include <sys/sysmacros.h>
 #endif
 
 using namespace Qt::Literals::StringLiterals;
@@ -153,10 +154,8 @@ FailingPlace::FailingPlace(Trap trap) : trap_(trap) {
       MakeDevice(path);
       return;
     case Trap::LinkToDevice:
-#ifdef Q_OS_UNIX
       MakeDevice(dir_.filePath(u"device"_s));
       ready = ready && QFile::link(dir_.filePath(u"device"_s), path);
-#endif
       return;
     case Trap::Pipe:
 #ifdef Q_OS_UNIX
@@ -286,7 +285,8 @@ class ScheduleExportTest : public QObject {
   // nothing else appears, and the user is told in Persian.
   void readOnlyDirectoryLeavesTheFile() {
 #ifndef Q_OS_UNIX
-    QSKIP("Windows has no read-only directories; see unfinishedWrite");
+    QSKIP("Windows has no read-only directories; see "
+          "failedSaveLeavesWhatWasThere");
 #else
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
