@@ -246,7 +246,7 @@ void DetailsWindow::UseChequeUnit() {
 
 void DetailsWindow::CopySchedule() {
   QGuiApplication::clipboard()->setText(ScheduleTabText(model_->Sheet()));
-  status_->setText(QStringLiteral("جدول کپی شد."));
+  status_->setText(kRightToLeftMessage + QStringLiteral("جدول کپی شد."));
 }
 
 QString DetailsWindow::AskPath(const QString& suffix, const QString& filter) {
