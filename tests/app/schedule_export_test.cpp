@@ -269,6 +269,8 @@ class ScheduleExportTest : public QObject {
     QCOMPARE(lines[3], u"جمع\t\t1000000\t0\t1000000\t"_s);
   }
 
+  // The status line says so right to left whatever its first letter, the
+  // path in it left to right as typed.
   void csvSaved() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -279,6 +281,11 @@ class ScheduleExportTest : public QObject {
     QVERIFY(Read(path).startsWith("\xEF\xBB\xBF"));
     QVERIFY(Read(path).endsWith(u"جمع,,1000000,0,1000000,\r\n"_s.toUtf8()));
     QVERIFY(reports.errors.isEmpty());
+    const QString line = window.findChild<QLabel*>(u"SaveStatus"_s)->text();
+    QVERIFY(line.isRightToLeft());
+    QVERIFY2(line.contains(u'\u2068' + QDir::toNativeSeparators(path) +
+                           u'\u2069'),
+             qPrintable(line));
   }
 
   // No permission to write in the directory: the old file stays as it was,
@@ -387,22 +394,6 @@ class ScheduleExportTest : public QObject {
     QCOMPARE(Read(path), QByteArray("new\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{u"schedule.csv"_s});
-  }
-
-  // The status line reads right to left whatever its first letter, and the
-  // path in it left to right as typed.
-  void savedLineRightToLeft() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    RecordingReports reports;
-    vamcalc::DetailsWindow window({u"1000000", u"12", u"18"}, u'.', reports);
-    const QString path = dir.filePath(u"year.pdf"_s);
-    QVERIFY(window.SavePdf(path));
-    const QString line = window.findChild<QLabel*>(u"SaveStatus"_s)->text();
-    QVERIFY(line.isRightToLeft());
-    QVERIFY2(line.contains(u'\u2068' + QDir::toNativeSeparators(path) +
-                           u'\u2069'),
-             qPrintable(line));
   }
 
   void defaultFileName_data() {
