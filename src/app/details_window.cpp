@@ -23,6 +23,7 @@
 #include "app/panels_area.h"
 #include "app/plain_text_label.h"
 #include "app/qt_text.h"
+#include "app/report_text.h"
 #include "app/saved_file.h"
 #include "app/schedule_delegate.h"
 #include "app/schedule_model.h"
@@ -243,13 +244,21 @@ void DetailsWindow::UseChequeUnit() {
 
 void DetailsWindow::CopySchedule() {
   QGuiApplication::clipboard()->setText(FromU16(model_->Table().TabText()));
-  status_->setText(QStringLiteral("جدول کپی شد."));
+  status_->setText(kRightToLeftMessage + QStringLiteral("جدول کپی شد."));
 }
 
 QString DetailsWindow::AskPath(const QString& suffix, const QString& filter) {
   const QString name = QDir::home().filePath(
-      QStringLiteral("اقساط-%1.%2").arg(details_->Terms().count).arg(suffix));
-  return QFileDialog::getSaveFileName(this, Title(), name, filter);
+      FromU16(details_->FileName(PickedMethod(), ToU16(suffix))));
+  // A dialog is a window of its own, which takes the application's
+  // direction rather than this window's.
+  QFileDialog dialog(this, Title(), name, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setLayoutDirection(Qt::RightToLeft);
+  if (dialog.exec() != QDialog::Accepted) {
+    return QString();
+  }
+  return dialog.selectedFiles().value(0);
 }
 
 void DetailsWindow::AskAndSaveCsv() {
@@ -269,32 +278,29 @@ void DetailsWindow::AskAndSavePdf() {
 }
 
 bool DetailsWindow::SaveCsv(const QString& path) {
-  const std::string text = model_->Table().Csv();
-  const QByteArray csv(text.data(), static_cast<qsizetype>(text.size()));
-  return Save(path, QStringLiteral("CSV"), [&csv](QIODevice& file) {
-    return file.write(csv) == csv.size();
-  });
+  const std::string csv = model_->Table().Csv();
+  return Save(path, QStringLiteral("CSV"),
+              QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 
 bool DetailsWindow::SavePdf(const QString& path) {
   const SchedulePrint print{details_->InputsLine(PickedFigures()),
                             details_->Summaries().at(PickedMethod()),
                             model_->Table(), PickedFigures()};
-  return Save(path, QStringLiteral("PDF"), [&print](QIODevice& file) {
-    return WriteSchedulePdf(file, print);
-  });
+  return Save(path, QStringLiteral("PDF"), SchedulePdf(print));
 }
 
 bool DetailsWindow::Save(const QString& path, const QString& kind,
-                         const std::function<bool(QIODevice&)>& write) {
-  const QString failure = SaveWhole(path, write);
+                         const QByteArray& bytes) {
+  const QString failure = SaveWhole(path, bytes);
   if (!failure.isEmpty()) {
     status_->setText(failure);
     reports_.ShowError(failure);
     return false;
   }
-  status_->setText(QStringLiteral("%1 در «%2» ذخیره شد.")
-                       .arg(kind, QDir::toNativeSeparators(path)));
+  status_->setText(kRightToLeftMessage +
+                   QStringLiteral("%1 در «%2» ذخیره شد.")
+                       .arg(kind, IsolatedPath(path)));
   return true;
 }
 

@@ -3,8 +3,9 @@
 // away (clipboard, CSV, PDF).
 #pragma once
 
+#include <QByteArray>
 #include <QWidget>
-#include <functional>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QIODevice;
 class QDateEdit;
 class QLabel;
 class QTableView;
@@ -56,8 +56,7 @@ class DetailsWindow : public QWidget {
   void BuildDetails();
   QWidget* BuildOptions();
   QWidget* BuildScheduleBar();
-  bool Save(const QString& path, const QString& kind,
-            const std::function<bool(QIODevice&)>& write);
+  bool Save(const QString& path, const QString& kind, const QByteArray& bytes);
   QString AskPath(const QString& suffix, const QString& filter);
 
   // The method whose schedule is shown, as an index into kMethods.

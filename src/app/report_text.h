@@ -4,6 +4,10 @@
 
 namespace vamcalc {
 
+// Begins a message that is laid out right to left whatever its first letter
+// (the right-to-left mark); the error report mirrors its box for it.
+inline constexpr QChar kRightToLeftMessage{u'\u200F'};
+
 // The application title shown on error reports: the file name of
 // `programPath` without its directory and without everything from its first
 // ".", every character after the first in lower case.

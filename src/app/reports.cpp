@@ -44,6 +44,9 @@ class MessageBoxReports : public Reports {
                     QApplication::activeWindow());
     // A pasted text in the message must not be read as markup.
     box.setTextFormat(Qt::PlainText);
+    if (message.startsWith(kRightToLeftMessage)) {
+      box.setLayoutDirection(Qt::RightToLeft);
+    }
     box.setDefaultButton(QMessageBox::Ok);
     // Qt's Persian texts would name the standard button otherwise.
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));

@@ -13,7 +13,8 @@ class Reports {
  public:
   virtual ~Reports() = default;
 
-  // The top-level error report for an error whose message is `message`.
+  // The top-level error report for an error whose message is `message`,
+  // mirrored when it begins with kRightToLeftMessage (report_text.h).
   virtual void ShowError(const QString& message) = 0;
 
   // The validation dialog for a rejected input, showing `message`, centred

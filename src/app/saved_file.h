@@ -1,20 +1,23 @@
 // Files written whole or not at all.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <functional>
-
-class QIODevice;
 
 namespace vamcalc {
 
-// Writes a file at `path` through `write` (which returns false when it could
-// not write everything) and puts it in place only once it is complete, so a
-// failure leaves any file already at `path` as it was.
-// Returns the empty text on success, else a Persian line saying that the
-// file was not saved, and why. Never throws but for memory or what `write`
-// throws (then nothing is put in place either).
-QString SaveWhole(const QString& path,
-                  const std::function<bool(QIODevice&)>& write);
+// Puts `bytes` in a file at `path`. They are written beside it in one call,
+// flushed and found on the disk at their full length before anything is
+// replaced, so a failure leaves a file already at `path` byte for byte as it
+// was. A `path` that names anything but a regular file (a folder, a device,
+// a pipe or a socket; links followed) or lies in a folder that does not
+// exist is refused before anything is written.
+// Returns the empty text on success, else a Persian line, right to left,
+// saying that the file was not saved and why. Never throws but for memory.
+QString SaveWhole(const QString& path, const QByteArray& bytes);
+
+// `path` as a Persian line shows it: with the system's separators, isolated
+// so that it reads left to right, as typed, inside the right-to-left line.
+QString IsolatedPath(const QString& path);
 
 }  // namespace vamcalc

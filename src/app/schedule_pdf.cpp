@@ -1,7 +1,7 @@
 #include "app/schedule_pdf.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
-#include <QIODevice>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -135,20 +135,16 @@ class TableWriter {
     rowHeight_ = QFontMetricsF(font, painter.device()).height() * 3 / 2;
   }
 
-  // Draws every line from `top` on. Returns false when a new page could not
-  // be started.
-  bool Write(qreal top) {
+  // Draws every line from `top` on.
+  void Write(qreal top) {
     top = Draw(0, top);
     for (std::size_t i = 1; i < table_.lines.size(); ++i) {
       if (top + rowHeight_ > page_.bottom()) {
-        if (!writer_.newPage()) {
-          return false;
-        }
+        writer_.newPage();
         top = Draw(0, page_.top());
       }
       top = Draw(i, top);
     }
-    return true;
   }
 
  private:
@@ -182,17 +178,17 @@ class TableWriter {
 
 }  // namespace
 
-bool WriteSchedulePdf(QIODevice& device, const SchedulePrint& print) {
-  QPdfWriter writer(&device);
+QByteArray SchedulePdf(const SchedulePrint& print) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&pdf);
   writer.setPageSize(QPageSize(QPageSize::A4));
   writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
   writer.setResolution(300);
   writer.setTitle(QStringLiteral("جدول اقساط وام"));
   writer.setCreator(QStringLiteral("vamcalc"));
-  QPainter painter;
-  if (!painter.begin(&writer)) {
-    return false;
-  }
+  // A painter always begins on a writer of its own over a buffer.
+  QPainter painter(&writer);
   painter.setFont(PrintFont(kTextPoints));
   painter.setPen(QPen(Qt::black, 1));
   const QRectF page = painter.viewport();
@@ -221,8 +217,9 @@ bool WriteSchedulePdf(QIODevice& device, const SchedulePrint& print) {
   // The grid's lines are a pixel wide, centred on the cells' edges.
   TableWriter writerOfTable(writer, painter, page.adjusted(0.5, 0.5, -0.5, -0.5),
                             table);
-  const bool whole = writerOfTable.Write(top);
-  return painter.end() && whole;
+  writerOfTable.Write(top);
+  painter.end();
+  return pdf.data();
 }
 
 }  // namespace vamcalc

@@ -1,15 +1,13 @@
 // The printed schedule: one A4 document a borrower can keep or hand over.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-
 #include <string>
 
-#include "present/figures.h"
 #include "loan/methods.h"
+#include "present/figures.h"
 #include "present/schedule_table.h"
-
-class QIODevice;
 
 namespace vamcalc {
 
@@ -22,12 +20,11 @@ struct SchedulePrint {
   Figures figures = Figures::Persian;
 };
 
-// Writes `print` to `device` as a PDF: A4 pages read right to left with the
-// loan's inputs, the method, its totals and the whole table (headings on
-// every page), all within the margins, in the program's own Persian font,
-// embedded, so that text copied from it keeps every letter.
-// Returns false when `device` took less than all of it. Never throws but for
-// memory.
-bool WriteSchedulePdf(QIODevice& device, const SchedulePrint& print);
+// `print` as a whole PDF, made in memory: A4 pages read right to left with
+// the loan's inputs, the method, its totals and the whole table (headings
+// on every page), all within the margins, in the program's own Persian
+// font, embedded, so that text copied from it keeps every letter.
+// Never throws but for memory.
+QByteArray SchedulePdf(const SchedulePrint& print);
 
 }  // namespace vamcalc

@@ -1,5 +1,6 @@
 #include "present/loan_details.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "present/method_table.h"
@@ -47,6 +48,17 @@ std::u16string LoanDetails::InputsLine(Figures figures) const {
   return u"مبلغ وام: " + FigureText(terms_.amount, figures) +
          u"    تعداد اقساط: " + FigureText(terms_.count, figures) +
          u"    درصد بهره: " + PercentText(terms_.rateE4, figures);
+}
+
+std::u16string LoanDetails::FileName(std::size_t method,
+                                     std::u16string_view suffix) const {
+  std::u16string name(kMethods.at(method).name);
+  std::replace(name.begin(), name.end(), u' ', u'-');
+  name += u'-' + FigureText(terms_.amount, Figures::Plain) + u'-' +
+          FigureText(terms_.count, Figures::Plain) + u'-' +
+          PercentText(terms_.rateE4, Figures::Plain) + u'.';
+  name += suffix;
+  return name;
 }
 
 }  // namespace vamcalc

@@ -56,6 +56,12 @@ class LoanDetails {
   // "مبلغ وام: …    تعداد اقساط: …    درصد بهره: …", the terms as read.
   std::u16string InputsLine(Figures figures) const;
 
+  // The name a schedule of kMethods[`method`] is offered to be saved under:
+  // the method's name with "-" between its words, then the amount, the
+  // count and the rate in plain digits, joined by "-", then "." and
+  // `suffix`: "اقساط-مساوی-1000000000-60-23.5.pdf".
+  std::u16string FileName(std::size_t method, std::u16string_view suffix) const;
+
  private:
   LoanDetails() = default;
 

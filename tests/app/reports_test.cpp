@@ -29,6 +29,7 @@ struct SeenBox {
   bool okIsDefault = false;
   bool okIsEscape = false;
   QRect place;
+  Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
 };
 
 // Once the next modal message box is up, notes what it shows into `seen`
@@ -51,6 +52,7 @@ void InspectNextBox(SeenBox& seen, std::function<void(QMessageBox*)> dismiss) {
     seen.okIsDefault = only != nullptr && box->defaultButton() == only;
     seen.okIsEscape = only != nullptr && box->escapeButton() == only;
     seen.place = box->frameGeometry();
+    seen.direction = box->layoutDirection();
     dismiss(box);
   });
 }
@@ -144,6 +146,22 @@ class ReportsTest : public QObject {
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.buttons, QStringList{u"OK"_s});
     QVERIFY(seen.okIsDefault);
+    QCOMPARE(seen.direction, Qt::LeftToRight);
+  }
+
+  // A message marked right to left, as a failed save's, is shown in a
+  // mirrored box, whatever letter comes first in it.
+  void rightToLeftErrorReport() {
+    SeenBox seen;
+    InspectNextBox(seen,
+                   [](QMessageBox* box) { box->buttons().front()->click(); });
+    const QString message =
+        vamcalc::kRightToLeftMessage +
+        u"PDF در «\u2068C:\\old.pdf\u2069» ذخیره نشد."_s;
+    vamcalc::MessageBoxes().ShowError(message);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.text, message);
+    QCOMPARE(seen.direction, Qt::RightToLeft);
   }
 
   void validationDialog_data() {

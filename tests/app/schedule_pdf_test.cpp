@@ -138,9 +138,9 @@ class SchedulePdfTest : public QObject {
   QString Save(const vamcalc::SchedulePrint& print) {
     static int number = 0;
     const QString path = dir_.filePath(u"%1.pdf"_s.arg(++number));
+    const QByteArray pdf = vamcalc::SchedulePdf(print);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !vamcalc::WriteSchedulePdf(file, print)) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
       return {};
     }
     return path;
