@@ -9,22 +9,14 @@
 #include <string_view>
 
 #include "loan/methods.h"
+#include "loan/term_limits.h"
+#include "text/number_text.h"
 
 namespace vamcalc {
 
 namespace {
 
-constexpr std::int64_t kMaxAmount = 1'000'000'000'000'000;
-constexpr std::int64_t kMaxCount = 1200;
-constexpr std::int64_t kMaxRatePercent = 100;
 constexpr std::size_t kMaxRateDecimals = 4;
-
-constexpr std::u16string_view kAmountMessage =
-    u"مبلغ وام باید عددی صحیح از ۱ تا ۱٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد";
-constexpr std::u16string_view kCountMessage =
-    u"تعداد اقساط باید عددی صحیح از ۱ تا ۱٬۲۰۰ باشد";
-constexpr std::u16string_view kRateMessage =
-    u"درصد سود باید عددی از ۰ تا ۱۰۰ با حداکثر چهار رقم اعشار باشد";
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -63,7 +55,7 @@ std::optional<std::int64_t> ReadRateE4(std::u16string_view text,
   if (whole.empty() && decimals.empty()) return std::nullopt;
   if (decimals.size() > kMaxRateDecimals) return std::nullopt;
   const std::optional<std::int64_t> percent =
-      ReadDigits(whole, kMaxRatePercent);
+      ReadDigits(whole, kMaxRateE4 / 10'000);
   const std::optional<std::int64_t> fraction = ReadDigits(decimals, 9999);
   if (!percent || !fraction) return std::nullopt;
   std::int64_t fractionE4 = *fraction;
@@ -71,7 +63,7 @@ std::optional<std::int64_t> ReadRateE4(std::u16string_view text,
     fractionE4 *= 10;
   }
   const std::int64_t rateE4 = *percent * 10'000 + fractionE4;
-  if (rateE4 > kMaxRatePercent * 10'000) return std::nullopt;
+  if (rateE4 > kMaxRateE4) return std::nullopt;
   return rateE4;
 }
 
@@ -92,6 +84,19 @@ TermsOutcome ReadLoanTerms(const LoanInputs& inputs,
       ReadRateE4(inputs.rate, decimalSeparator);
   if (!rateE4) return Reject(LoanField::Rate, kRateMessage);
   return LoanTerms{*amount, static_cast<int>(*count), *rateE4};
+}
+
+LoanInputs LoanTermsTexts(const LoanTerms& terms) {
+  std::u16string rate = WholeNumberText(terms.rateE4 / 10'000);
+  const std::int64_t decimals = terms.rateE4 % 10'000;
+  if (decimals != 0) {
+    // Four places always, "5.0500": the decimal value is what is read, not
+    // how it is spelled.
+    const std::u16string digits = WholeNumberText(10'000 + decimals);
+    rate += u'.';
+    rate += digits.substr(1);
+  }
+  return {WholeNumberText(terms.amount), WholeNumberText(terms.count), rate};
 }
 
 }  // namespace vamcalc

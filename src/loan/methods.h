@@ -34,6 +34,11 @@ using TermsOutcome = std::variant<TermsRejection, LoanTerms>;
 // for memory.
 TermsOutcome ReadLoanTerms(const LoanInputs& inputs, char16_t decimalSeparator);
 
+// Texts that ReadLoanTerms reads back as `terms` with "." as the separator
+// and that CalculateLoan reads as the same values as any other spelling of
+// them. Needs terms in the ranges above; never throws but for memory.
+LoanInputs LoanTermsTexts(const LoanTerms& terms);
+
 enum class LoanMethod {
   Own,        // the main window's: CalculateLoan on the same texts
   QuickRule,  // interest = P r (n + 1) / 2400, rounded down

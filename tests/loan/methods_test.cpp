@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "text/errors.h"
+#include "text/number_text.h"
 
 // The expected figures were worked out apart from the program, in exact
 // rational arithmetic from the methods' formulas; the program's own method in
@@ -155,6 +156,27 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedTermsCase{"RateNegative", {u"1000", u"12", u"-1"}, u'.',
                           LoanField::Rate}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The texts an offer gives the program's own method: every rate the terms
+// admit reads back as itself, and CalculateLoan reads it as the same number
+// as its spelling with a comma and all four decimals, so the method's
+// figures are those the main window gives for the rate however typed.
+TEST(LoanTermsTextsTest, EveryRateReadsBackAsTheSameNumber) {
+  for (std::int64_t rateE4 = 0; rateE4 <= 1'000'000; ++rateE4) {
+    const LoanTerms terms{1'000'000'000'000'000, 1200, rateE4};
+    const LoanInputs inputs = LoanTermsTexts(terms);
+    const LoanTerms back = ReadOrFail(inputs);
+    ASSERT_EQ(back.amount, terms.amount);
+    ASSERT_EQ(back.count, terms.count);
+    ASSERT_EQ(back.rateE4, rateE4);
+    std::string decimals = std::to_string(rateE4 % 10'000);
+    decimals.insert(0, 4 - decimals.size(), '0');
+    const std::string typed = std::to_string(rateE4 / 10'000) + "," + decimals;
+    ASSERT_EQ(ParseNumberDef(inputs.rate),
+              ParseNumberDef(std::u16string(typed.begin(), typed.end()), u','))
+        << typed;
+  }
+}
 
 // The methods' figures.
 
