@@ -1,0 +1,138 @@
+// What a loan offer really costs: its fees, grace period, blocked deposit
+// and instalments as the borrower's monthly cash flows, and the one yearly
+// rate at which they are worth nothing. Every figure is exact; the rates
+// are rounded from their exact values, the rounding proved in exact
+// arithmetic, so a rate shown is never a hundredth off.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "loan/methods.h"
+
+namespace vamcalc {
+
+// How the interest of the grace months is paid.
+enum class GraceInterest {
+  Monthly,  // each grace month, amount × rate / 1200 rounded
+  Spread,   // their sum over the instalments: the sum / count rounded down
+            // on each, the rest on the last
+};
+
+// The bank states the yearly rate, or quotes the instalment.
+struct YearlyRate {
+  std::int64_t e4;  // percent times 10^4, 0 to 100 %
+};
+struct QuotedInstalment {
+  std::int64_t amount;  // every instalment, 1 to 2 × 10^15
+};
+
+struct OfferTerms {
+  std::int64_t amount;  // 1 to 10^15
+  int count;            // 1 to 1200 instalments, one a month
+  LoanMethod method;    // how the rate makes the instalments
+  std::variant<YearlyRate, QuotedInstalment> price;
+  std::int64_t feePercentE4 = 0;  // of the amount, times 10^4: 0 to 100 %
+  std::int64_t feeAmount = 0;     // 0 to 10^15
+  int graceMonths = 0;            // 0 to 60, before the first instalment
+  GraceInterest graceInterest = GraceInterest::Monthly;
+  std::int64_t deposit = 0;        // 0 to the amount, blocked till the end
+  std::int64_t depositRateE4 = 0;  // yearly, times 10^4: 0 to 100 %
+};
+
+enum class OfferField {
+  Amount,
+  Count,
+  Rate,
+  QuotedInstalment,
+  FeePercent,
+  FeeAmount,
+  Grace,
+  Deposit,
+  DepositRate,
+};
+
+// The first input out of its range (in the order of OfferField), or a fee
+// and deposit leaving nothing received (named as the deposit when there is
+// one, else the fee), with one Persian line saying why.
+struct OfferRejection {
+  OfferField field;
+  std::u16string message;
+};
+
+// One month of the borrower's money; month 0 is the loan's day.
+struct CashFlow {
+  int month;
+  std::int64_t paid;      // instalments and grace interest
+  std::int64_t received;  // the loan less fee and deposit, deposit interest,
+                          // the deposit back
+  std::int64_t net() const { return received - paid; }
+};
+
+enum class RateOutcome {
+  Shown,         // the rates below are the offer's (0 when it costs 0)
+  CostsNothing,  // more is received than paid, deposit interest counted
+  NoSingleRate,  // the flows' running sum changes sign more than once
+  AboveHundredPercentAMonth,  // too dear for a rate worth showing
+};
+
+enum class SolvedOutcome {
+  NotQuoted,      // the offer states its rate
+  Solved,         // solvedRateE4 is the rate
+  NoRateGivesIt,  // no rate from 0 to 100 % gives the quoted instalment
+};
+
+struct OfferResult {
+  std::int64_t fee;  // amount × percent / 100 rounded, a half up, plus sum
+  std::int64_t received;  // at month 0
+  std::int64_t firstInstalment;
+  std::int64_t lastInstalment;
+  std::int64_t paid;  // instalments and grace interest in all
+  std::int64_t depositInterest;  // received in all
+  std::int64_t cost;  // paid + fee - amount - deposit interest
+  std::vector<CashFlow> flows;  // months 0 to grace + count
+  RateOutcome rates;
+  // Hundredths of a percent, when `rates` is Shown: the effective yearly
+  // rate (1 + m)^12 - 1 and the nominal 12 m, m the monthly rate above 0 at
+  // which the flows are worth nothing.
+  std::int64_t effectiveE2;
+  std::int64_t nominalE2;
+  SolvedOutcome solved;
+  // For a quoted instalment: the yearly rate, times 10^4, at which the
+  // method's unrounded instalment is the quoted one.
+  std::int64_t solvedRateE4;
+};
+
+using OfferOutcome = std::variant<OfferRejection, OfferResult>;
+
+// Works out `terms`, or says which input is out of range. Throws what
+// SummarizeLoan throws, which in-range terms never give, and
+// std::bad_alloc.
+OfferOutcome WorkOutOffer(const OfferTerms& terms);
+
+// The Persian line shown instead of the rates; empty for Shown.
+std::u16string_view RateNote(RateOutcome outcome);
+
+// The Persian line shown instead of the solved rate; empty but for
+// NoRateGivesIt.
+std::u16string_view SolvedNote(SolvedOutcome outcome);
+
+// Offers side by side. The cheapest are those at the lowest effective rate
+// shown, one offer that costs nothing being cheaper than any rate; several
+// when equal. An offer without a rate shown is never cheapest.
+struct OfferComparison {
+  std::vector<std::size_t> cheapest;  // indices into the offers, in order
+  // Each offer's cost less the first cheapest's; empty when none is.
+  std::vector<std::int64_t> costOverCheapest;
+};
+
+// Compares any number of offers (the window has four). Never throws but
+// for memory.
+OfferComparison CompareOffers(std::span<const OfferResult> offers);
+
+}  // namespace vamcalc
