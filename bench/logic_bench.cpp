@@ -1,7 +1,9 @@
 // Cost per call of reading a number, spelling it and the loan calculation;
 // the spelling beside ICU's rule-based Persian spelling on one mixed list of
-// numbers, with the ratio of the two; and the loan methods on the largest
-// loan they take, a 1200-row schedule among them.
+// numbers, with the ratio of the two; the loan methods on the largest loan
+// they take, a 1200-row schedule among them; and four loan offers of the
+// longest kind with their rates, as the offers window works them out at
+// every key press.
 
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
@@ -19,6 +21,7 @@
 #include "allocation_counter.h"
 #include "loan/loan.h"
 #include "loan/methods.h"
+#include "loan/offers.h"
 #include "spelling/spelling.h"
 #include "text/number_text.h"
 
@@ -157,8 +160,54 @@ void BM_AnnuitySchedule(benchmark::State& state) {
 }
 BENCHMARK(BM_AnnuitySchedule)->Unit(benchmark::kMicrosecond);
 
+// Four offers of 1200 instalments after 60 grace months: one for each
+// method, with a fee, the grace interest paid either way and a deposit
+// earning interest, and a quoted instalment; every rate proved.
+std::vector<vamcalc::OfferTerms> LongestOffers() {
+  using vamcalc::GraceInterest;
+  using vamcalc::LoanMethod;
+  const auto offer = [](LoanMethod method, GraceInterest grace) {
+    vamcalc::OfferTerms terms{1'000'000'000'000, 1200, method,
+                              vamcalc::YearlyRate{230'000}};
+    terms.feePercentE4 = 20'000;
+    terms.graceMonths = 60;
+    terms.graceInterest = grace;
+    terms.deposit = 200'000'000'000;
+    terms.depositRateE4 = 50'000;
+    return terms;
+  };
+  std::vector<vamcalc::OfferTerms> offers = {
+      offer(LoanMethod::Own, GraceInterest::Monthly),
+      offer(LoanMethod::QuickRule, GraceInterest::Spread),
+      offer(LoanMethod::Annuity, GraceInterest::Monthly),
+      offer(LoanMethod::Annuity, GraceInterest::Spread)};
+  offers.back().price = vamcalc::QuotedInstalment{20'000'000'000};
+  return offers;
+}
+
+void BM_FourOffers(benchmark::State& state) {
+  const std::vector<vamcalc::OfferTerms> offers = LongestOffers();
+  // Timed only while every rate is worked out, not cut short by an outcome.
+  for (const vamcalc::OfferTerms& terms : offers) {
+    const vamcalc::OfferOutcome outcome = vamcalc::WorkOutOffer(terms);
+    const auto* result = std::get_if<vamcalc::OfferResult>(&outcome);
+    if (result == nullptr || result->rates != vamcalc::RateOutcome::Shown ||
+        result->solved == vamcalc::SolvedOutcome::NoRateGivesIt) {
+      state.SkipWithError("an offer without its rates");
+      return;
+    }
+  }
+  MeasureCalls(state, [&offers] {
+    for (const vamcalc::OfferTerms& terms : offers) {
+      benchmark::DoNotOptimize(vamcalc::WorkOutOffer(terms));
+    }
+  });
+}
+BENCHMARK(BM_FourOffers)->Unit(benchmark::kMicrosecond);
+
 // Shows the results as usual and keeps the processor time per call of the
-// two spellings of the mixed list, and the time of the 1200-row schedule.
+// two spellings of the mixed list, and the times of the 1200-row schedule
+// and of the four offers.
 class MixedListReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -172,6 +221,10 @@ class MixedListReporter : public benchmark::ConsoleReporter {
         schedule = run.GetAdjustedRealTime();
         scheduleCpu = run.GetAdjustedCPUTime();
       }
+      if (name == "BM_FourOffers") {
+        offers = run.GetAdjustedRealTime();
+        offersCpu = run.GetAdjustedCPUTime();
+      }
     }
   }
 
@@ -179,6 +232,8 @@ class MixedListReporter : public benchmark::ConsoleReporter {
   double icu = 0;
   double schedule = 0;     // microseconds of the clock
   double scheduleCpu = 0;  // microseconds of the processor
+  double offers = 0;       // the same for the four offers
+  double offersCpu = 0;
 };
 
 }  // namespace
@@ -201,6 +256,13 @@ int main(int argc, char** argv) {
         "(processor %.3f ms), under 5 ms: %s\n",
         reporter.schedule / 1000, reporter.scheduleCpu / 1000,
         reporter.schedule < 5000 ? "yes" : "NO");
+  }
+  if (reporter.offers > 0) {
+    std::printf(
+        "Four offers of 1200 instalments after 60 grace months, rates "
+        "proved: %.3f ms (processor %.3f ms), under 5 ms: %s\n",
+        reporter.offers / 1000, reporter.offersCpu / 1000,
+        reporter.offers < 5000 ? "yes" : "NO");
   }
   return 0;
 }
