@@ -277,7 +277,7 @@ std::u16string_view SolvedNote(SolvedOutcome outcome) {
 
 OfferComparison CompareOffers(std::span<const OfferResult> offers) {
   // Below every effective rate shown, which is 0 or more.
-  constexpr std::int64_t kCostsNothing = -1;
+  static constexpr std::int64_t kCostsNothing = -1;
   const auto key = [](const OfferResult& offer) -> std::optional<std::int64_t> {
     if (offer.rates == RateOutcome::CostsNothing) return kCostsNothing;
     if (offer.rates == RateOutcome::Shown) return offer.effectiveE2;
