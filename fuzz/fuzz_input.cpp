@@ -34,6 +34,24 @@ void CheckTextAndDigits(const std::uint8_t* data, std::size_t size,
   check(DigitsOf(data, size, maxDigits));
 }
 
+std::uint64_t Bytes::Take(int count) {
+  std::uint64_t value = 0;
+  for (int k = 0; k < count; ++k) {
+    const std::uint64_t byte = at_ < size_ ? data_[at_] : 0;
+    ++at_;
+    value |= byte << (8 * k);
+  }
+  return value;
+}
+
+std::int64_t Draw(std::uint64_t raw, bool edge, std::int64_t low,
+                  std::int64_t high) {
+  const std::uint64_t span = static_cast<std::uint64_t>(high - low) + 1;
+  if (!edge) return low + static_cast<std::int64_t>(raw % span);
+  const std::int64_t offset = static_cast<std::int64_t>((raw >> 1) % 1500);
+  return (raw & 1) ? std::max(low, high - offset) : std::min(high, low + offset);
+}
+
 bool IsAsciiDigits(std::u16string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char16_t c) {
     return c >= u'0' && c <= u'9';

@@ -37,6 +37,22 @@ std::string ConversionMessage(std::u16string_view text);
 // and its whole message.
 bool NamesText(const ConversionError& error, std::u16string_view text);
 
+// Reads little-endian bytes from the input, zeros past its end.
+class Bytes {
+ public:
+  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  std::uint64_t Take(int count);
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+// A value at or near the edges of [low, high] when `edge`, else anywhere.
+std::int64_t Draw(std::uint64_t raw, bool edge, std::int64_t low,
+                  std::int64_t high);
+
 // Prints what went wrong with the input (as UTF-8 and as code units) to
 // stderr and aborts, so that libFuzzer keeps the input as a crash.
 [[noreturn]] void Fail(std::string_view what, std::u16string_view input);

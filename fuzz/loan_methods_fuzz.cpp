@@ -286,35 +286,6 @@ void CheckOwn(const LoanTerms& terms, const LoanInputs& inputs,
             summary, terms);
 }
 
-// Reads little-endian bytes from the input, zeros past its end.
-class Bytes {
- public:
-  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint64_t Take(int count) {
-    std::uint64_t value = 0;
-    for (int k = 0; k < count; ++k) {
-      const std::uint64_t byte = at_ < size_ ? data_[at_] : 0;
-      ++at_;
-      value |= byte << (8 * k);
-    }
-    return value;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
-
-// A value at or near the edges of [low, high] when `edge`, else anywhere.
-std::int64_t Draw(std::uint64_t raw, bool edge, std::int64_t low,
-                  std::int64_t high) {
-  const std::uint64_t span = static_cast<std::uint64_t>(high - low) + 1;
-  if (!edge) return low + static_cast<std::int64_t>(raw % span);
-  const std::int64_t offset = static_cast<std::int64_t>((raw >> 1) % 1500);
-  return (raw & 1) ? std::max(low, high - offset) : std::min(high, low + offset);
-}
-
 std::u16string Digits(std::int64_t value, int width) {
   std::string text = std::to_string(value);
   if (static_cast<int>(text.size()) < width) {
