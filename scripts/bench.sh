@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks and prints in one run: the
 # cost per call of reading, spelling, calculating and of the loan methods
-# with a 1200-row schedule, and the spelling beside ICU's on one mixed list
+# with a 1200-row schedule and four loan offers of the longest kind with
+# their rates, and the spelling beside ICU's on one mixed list
 # of numbers; the window's time to show and to answer a key press beside a
 # bare Qt window of the same widgets; the details window for the longest
 # schedule beside an empty window, off screen and on an X display (Xvfb
