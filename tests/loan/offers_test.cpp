@@ -207,6 +207,19 @@ INSTANTIATE_TEST_SUITE_P(
                     RateOutcome::CostsNothing},
         OutcomeCase{"QuotedBelowTheAmount", Quoted(1'000'000'000, 36, 1000),
                     RateOutcome::CostsNothing},
+        // 4 received; 20 grace months paying 2 against 1 of deposit
+        // interest; 1199 instalments of 0 quick-rule rials, each month 1 of
+        // deposit interest; then 1192 against 7. The running sum falls below
+        // nothing at month 5, rises above it at 37 and ends at -2.
+        OutcomeCase{"RunningSumTurnsThreeTimes",
+                    With(Rated(290, 1200, 62'200, kQuick),
+                         [](OfferTerms& t) {
+                           t.feeAmount = 280;
+                           t.graceMonths = 20;
+                           t.deposit = 6;
+                           t.depositRateE4 = 1'000'000;
+                         }),
+                    RateOutcome::NoSingleRate},
         OutcomeCase{"JustAboveHundredPercentAMonth", Quoted(1000, 1, 2001),
                     RateOutcome::AboveHundredPercentAMonth},
         OutcomeCase{"AlmostAllOfItAFee",
