@@ -67,8 +67,6 @@ std::vector<cpp_int> ExactSums(std::span<const std::int64_t> flows,
   return sums;
 }
 
-int Sign(const cpp_int& value) { return value.sign(); }
-
 // floor(2^bits × (num / den)^(1 / power)), by Newton's method on integers:
 // from any positive start the first step lands at or above the root's floor
 // and the steps then fall to it.
@@ -102,7 +100,7 @@ int WorthSignAt(std::span<const std::int64_t> flows, std::int64_t num,
     return *sign;
   }
   const std::vector<cpp_int> sums = ExactSums(flows, num, den, power);
-  if (power == 1) return Sign(sums[0]);
+  if (power == 1) return sums[0].sign();
   if (std::all_of(sums.begin(), sums.end(),
                   [](const cpp_int& sum) { return sum == 0; })) {
     return 0;
