@@ -5,6 +5,8 @@
 #include <QtEndian>
 #include <cstring>
 
+#include "app/shared/window_font.h"
+
 namespace vamcalc {
 
 namespace {
@@ -92,7 +94,7 @@ QFont PrintFont(double points) {
   // in no character's entry, so copied text lost those letters. Qt 6.4
   // cannot switch a feature off for one QFont, hence a copy of the font.
   static const QString family = [] {
-    QFile file(QStringLiteral(":/fonts/Vazirmatn-UI-Regular.ttf"));
+    QFile file(BuiltInFontFile());
     const QByteArray font = file.open(QIODevice::ReadOnly)
                                 ? WithoutContextualAlternates(file.readAll())
                                 : QByteArray();

@@ -102,6 +102,7 @@ void BoxKeyFilter::Watch(QLineEdit* box, bool takesFractions) {
 
 void BoxKeyFilter::SetDecimalSeparator(char16_t separator) {
   decimalSeparator_ = separator;
+  pasteCleaner_.SetDecimalSeparator(separator);
 }
 
 bool BoxKeyFilter::eventFilter(QObject* watched, QEvent* event) {

@@ -30,7 +30,8 @@ class BoxKeyFilter : public QObject {
   // balloon of a box that `takesFractions` also says how to give one.
   void Watch(QLineEdit* box, bool takesFractions = false);
 
-  // The system's decimal separator, which the balloon names.
+  // The system's decimal separator, which the balloon names and a pasted
+  // "٫" becomes.
   void SetDecimalSeparator(char16_t separator);
 
  protected:

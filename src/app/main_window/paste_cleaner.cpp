@@ -1,7 +1,5 @@
 #include "app/main_window/paste_cleaner.h"
 
-#include <QLocale>
-
 #include "app/shared/qt_text.h"
 #include "text/pasted_text.h"
 
@@ -9,14 +7,17 @@ namespace vamcalc {
 
 PasteCleaner::PasteCleaner(QObject* parent) : QValidator(parent) {}
 
+void PasteCleaner::SetDecimalSeparator(char16_t separator) {
+  decimalSeparator_ = separator;
+}
+
 QValidator::State PasteCleaner::validate(QString& text, int& cursor) const {
   // Whatever is dropped before the cursor moves it back by as much.
-  const char16_t separator = DecimalSeparator(QLocale::system());
   const qsizetype before = text.left(cursor).size();
   const QString cleanBefore =
-      FromU16(CleanPastedText(ToU16(text.left(cursor)), separator));
+      FromU16(CleanPastedText(ToU16(text.left(cursor)), decimalSeparator_));
   text = cleanBefore +
-         FromU16(CleanPastedText(ToU16(text.mid(cursor)), separator));
+         FromU16(CleanPastedText(ToU16(text.mid(cursor)), decimalSeparator_));
   cursor -= static_cast<int>(before - cleanBefore.size());
   return Acceptable;
 }

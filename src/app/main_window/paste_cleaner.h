@@ -12,8 +12,14 @@ class PasteCleaner : public QValidator {
  public:
   explicit PasteCleaner(QObject* parent);
 
+  // The decimal separator a pasted "٫" becomes ("." until set).
+  void SetDecimalSeparator(char16_t separator);
+
   // Cleans `text` and moves `cursor` with it; always Acceptable.
   State validate(QString& text, int& cursor) const override;
+
+ private:
+  char16_t decimalSeparator_ = u'.';
 };
 
 }  // namespace vamcalc

@@ -13,4 +13,8 @@ QFont WindowFont() {
   return font;
 }
 
+QString BuiltInFontFile() {
+  return QStringLiteral(":/fonts/Vazirmatn-UI-Regular.ttf");
+}
+
 }  // namespace vamcalc

@@ -6,12 +6,13 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "app/shared/window_font.h"
+
 namespace vamcalc {
 
 void LoadWindowResources(QCoreApplication& app) {
   // Built into the program, so a plain build and the package both have it.
-  QFontDatabase::addApplicationFont(
-      QStringLiteral(":/fonts/Vazirmatn-UI-Regular.ttf"));
+  QFontDatabase::addApplicationFont(BuiltInFontFile());
   auto* translator = new QTranslator(&app);
   // Qt's own translations where Qt is installed; a Windows program carries
   // them inside.
