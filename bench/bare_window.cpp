@@ -7,7 +7,7 @@
 #include <QString>
 #include <array>
 
-#include "app/window_font.h"
+#include "app/shared/window_font.h"
 
 namespace vamcalc {
 

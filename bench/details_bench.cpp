@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/details_window.h"
-#include "present/due_dates.h"
-#include "app/reports.h"
+#include "app/details/details_window.h"
+#include "app/shared/reports.h"
 #include "loan/methods.h"
+#include "present/due_dates.h"
 #include "thread_time.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/details_window.h"
-#include "app/reports.h"
-#include "app/window_resources.h"
+#include "app/details/details_window.h"
+#include "app/shared/reports.h"
+#include "app/start_up/window_resources.h"
 #include "thread_time.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include <cstring>
 #include <memory>
 
-#include "app/mainform.h"
-#include "app/program_icon.h"
-#include "app/start_up.h"
-#include "app/window_resources.h"
+#include "app/main_window/mainform.h"
+#include "app/shared/program_icon.h"
+#include "app/start_up/start_up.h"
+#include "app/start_up/window_resources.h"
 #include "bare_window.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mainform.h"
+#include "app/main_window/mainform.h"
 #include "bare_window.h"
 #include "spelling/spelling.h"
 #include "thread_time.h"

@@ -7,10 +7,10 @@
 #include <QDateEdit>
 #include <cstdio>
 
-#include "app/details_window.h"
+#include "app/details/details_window.h"
+#include "app/shared/reports.h"
+#include "app/start_up/guarded_application.h"
 #include "present/due_dates.h"
-#include "app/guarded_application.h"
-#include "app/reports.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/guarded_application.h"
-#include "app/mainform.h"
+#include "app/main_window/mainform.h"
+#include "app/start_up/guarded_application.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/mainform.h"
-#include "app/reports.h"
-#include "app/words_label.h"
+#include "app/main_window/mainform.h"
+#include "app/main_window/words_label.h"
+#include "app/shared/reports.h"
 
 using Field = vamcalc::TForm1::Field;
 

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QTest>
 
-#include "app/guarded_application.h"
+#include "app/start_up/guarded_application.h"
 
 // Runs the window test class `Test` as a program of its own: drawn
 // off-screen on Linux, so it needs no display (on Windows, on its desktop);

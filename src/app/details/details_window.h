@@ -1,0 +1,80 @@
+// The borrower's whole picture of a loan: the three methods side by side,
+// the schedule of the one picked with its due dates, and ways to take it
+// away (clipboard, CSV, PDF).
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "app/shared/reports.h"
+#include "loan/loan.h"
+#include "present/figures.h"
+#include "present/loan_details.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QTableView;
+
+namespace vamcalc {
+
+class MethodPanel;
+class ScheduleModel;
+
+class DetailsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the window, hidden, for the texts the main window calculated
+  // with; inputs outside what the methods serve give a window with one line
+  // saying which and why. The loan is dated today. Errors of its buttons go
+  // to `reports`. Throws what SummarizeLoan throws.
+  DetailsWindow(const LoanInputs& inputs, char16_t decimalSeparator,
+                Reports& reports, QWidget* parent = nullptr);
+  ~DetailsWindow() override;
+
+  // Saves the schedule shown as CSV or PDF at `path`, reporting a failure;
+  // returns whether it was saved. The buttons ask for the path and call
+  // these.
+  bool SaveCsv(const QString& path);
+  bool SavePdf(const QString& path);
+
+ private slots:
+  void ShowPickedSchedule();
+  void ShowDigits();
+  void UseChequeUnit();
+  void CopySchedule();
+  void AskAndSaveCsv();
+  void AskAndSavePdf();
+
+ private:
+  void BuildRejection(const QString& message);
+  void BuildDetails();
+  QWidget* BuildOptions();
+  QWidget* BuildScheduleBar();
+  bool Save(const QString& path, const QString& kind, const QByteArray& bytes);
+  QString AskPath(const QString& suffix, const QString& filter);
+
+  // The method whose schedule is shown, as an index into kMethods.
+  std::size_t PickedMethod() const;
+  Figures PickedFigures() const;
+
+  Reports& reports_;
+  std::optional<LoanDetails> details_;
+  std::vector<MethodPanel*> panels_;
+  QLabel* inputs_ = nullptr;
+  QDateEdit* loanDate_ = nullptr;
+  QCheckBox* latinDigits_ = nullptr;
+  QComboBox* chequeUnit_ = nullptr;
+  QComboBox* scheduleMethod_ = nullptr;
+  QTableView* table_ = nullptr;
+  ScheduleModel* model_ = nullptr;
+  QLabel* note_ = nullptr;
+  QLabel* status_ = nullptr;
+};
+
+}  // namespace vamcalc

@@ -1,0 +1,96 @@
+// The main window: the texts of the input boxes go to the loan calculation
+// and the spelling; what they give back goes into the boxes and word labels.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "app/shared/reports.h"
+#include "loan/loan.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace vamcalc {
+
+class BoxKeyFilter;
+class DetailsWindow;
+class WordsLabel;
+
+namespace Ui {
+class TForm1;
+}
+
+// The program's one window. Every value lives in a box's text; the one fact
+// it keeps is the system's decimal separator.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The window's five numbers, top to bottom: three inputs, two results.
+  enum class Field { Amount, Count, Rate, Interest, Instalment };
+  Q_ENUM(Field)
+
+  // Builds the window from its form, hidden; no change event fires
+  // meanwhile. Reports go to `reports`.
+  explicit TForm1(Reports& reports = MessageBoxes(), QWidget* parent = nullptr);
+  ~TForm1() override;
+
+ protected:
+  // Centres the window on the whole virtual desktop when first shown, but
+  // keeps it, or at least its title bar, on the screen.
+  void showEvent(QShowEvent* event) override;
+
+  // Reads the decimal separator again when the system's locale changes.
+  void changeEvent(QEvent* event) override;
+
+ private slots:
+  // The Calculate command: a rejected input goes to the validation dialog,
+  // results into the interest box and then the instalment box. A
+  // calculation error is reported and leaves both result boxes as they were.
+  // The details command is open only after results.
+  void BitBtn1Click();
+
+  // The details command (Button1, or Ctrl+J anywhere in the window): opens
+  // the details window for the inputs of the last Calculate, in place of
+  // one already open. Does nothing unless that Calculate gave results; an
+  // error building the window is reported.
+  void Button1Click();
+
+  // Change handlers, one per box, each spelling its box into its words.
+  void Edit1Change();
+  void Edit2Change();
+  void Edit3Change();
+  void Edit4Change();
+  void Edit5Change();
+
+ private:
+  // One number of the window: the box that holds it, the words under it,
+  // the caption beside it and the handler of its changes.
+  struct FieldControls {
+    QLineEdit* box;
+    WordsLabel* words;
+    QLabel* caption;
+    void (TForm1::*changed)();
+  };
+
+  void PrepareFields();
+  // Writes the number in `field`'s box in words under it, or clears them
+  // when the box holds no number. An error is reported and the words keep
+  // their text, marked as the previous number's.
+  void LiveSpell(Field field);
+  const FieldControls& Controls(Field field) const;
+
+  std::unique_ptr<Ui::TForm1> ui_;
+  Reports& reports_;
+  char16_t decimalSeparator_;
+  std::array<FieldControls, 5> fields_;
+  BoxKeyFilter* keys_ = nullptr;
+  // The inputs of the last Calculate that gave results.
+  LoanInputs calculated_;
+  QPointer<DetailsWindow> details_;
+};
+
+}  // namespace vamcalc

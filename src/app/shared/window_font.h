@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace vamcalc {
+
+// The window's font: Tahoma at 8 points where it is installed, else
+// Vazirmatn UI, which the program brings along (LoadWindowResources).
+QFont WindowFont();
+
+// The resource the program's own font, Vazirmatn UI, is built in as; the
+// window and the printed schedule both take it from here.
+QString BuiltInFontFile();
+
+}  // namespace vamcalc

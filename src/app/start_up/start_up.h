@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "app/start_up/guarded_application.h"
+
+namespace vamcalc {
+
+// Opens the application object on the desktop's display. When no window can
+// be opened (no display named, a display that does not answer, a platform
+// that cannot start), writes one line to standard error, saying what was
+// tried and what to do, and ends the program with status 1.
+std::unique_ptr<GuardedApplication> OpenApplication(int& argc, char** argv);
+
+}  // namespace vamcalc
