@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -190,6 +191,69 @@ class DetailsWindowTest : public QObject {
                  qPrintable(child->objectName()));
       }
     }
+  }
+
+  void panelTitleAsGroupBoxes_data() {
+    QTest::addColumn<int>("panel");
+    QTest::newRow("own method") << 0;
+    QTest::newRow("quick rule") << 1;
+    QTest::newRow("equal instalments") << 2;
+  }
+
+  // A panel's title, drawn by the panel itself, stands where Qt's own group
+  // box of the same title and size draws it, in letters of the same weight.
+  void panelTitleAsGroupBoxes() {
+    QFETCH(int, panel);
+    DetailsFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QGroupBox* ours = f.Panel(panel);
+    QGroupBox qt(ours->title());
+    qt.setFont(ours->font());
+    qt.setLayoutDirection(ours->layoutDirection());
+    qt.setPalette(ours->palette());
+    qt.resize(ours->size());
+    QStyleOptionGroupBox option;
+    option.initFrom(&qt);
+    option.text = qt.title();
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    option.textAlignment = qt.alignment();
+    const QRect label = qt.style()->subControlRect(
+        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &qt);
+    // The letters of the title, in the room the style gives it.
+    const auto title = [&label](QGroupBox& box, qint64* amount) {
+      const QImage image = box.grab().toImage();
+      const int ground = qGray(
+          box.palette().color(QPalette::Window).rgb());
+      QRect ink;
+      *amount = 0;
+      for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+          const int gray = qGray(image.pixel(x, y));
+          if (gray < 128) {
+            ink |= QRect(x, y, 1, 1);
+          }
+          *amount += qMax(0, ground - gray);
+        }
+      }
+      return ink;
+    };
+    qint64 ourAmount = 0;
+    qint64 qtAmount = 0;
+    const QRect ourInk = title(*ours, &ourAmount);
+    const QRect qtInk = title(qt, &qtAmount);
+    QVERIFY(!qtInk.isNull());
+    const QString where = u"%1,%2 %3x%4 against %5,%6 %7x%8; ink %9 against %10"_s
+                              .arg(ourInk.x()).arg(ourInk.y())
+                              .arg(ourInk.width()).arg(ourInk.height())
+                              .arg(qtInk.x()).arg(qtInk.y())
+                              .arg(qtInk.width()).arg(qtInk.height())
+                              .arg(ourAmount).arg(qtAmount);
+    QVERIFY2(qAbs(ourInk.left() - qtInk.left()) <= 1 &&
+                 qAbs(ourInk.right() - qtInk.right()) <= 1 &&
+                 qAbs(ourInk.top() - qtInk.top()) <= 1 &&
+                 qAbs(ourInk.bottom() - qtInk.bottom()) <= 1,
+             qPrintable(where));
+    QVERIFY2(qAbs(ourAmount - qtAmount) <= qtAmount / 10, qPrintable(where));
   }
 
   // A cheque gets the words without the spelling's trailing space, then the
