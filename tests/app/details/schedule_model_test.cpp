@@ -1,7 +1,6 @@
 #include <QAbstractItemModelTester>
 #include <QFont>
 #include <QTest>
-#include <memory>
 #include <variant>
 
 #include "app/details/schedule_model.h"

@@ -1,6 +1,7 @@
 #include <QHash>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "app/details/details_window.h"
