@@ -93,8 +93,10 @@ void MethodPanel::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(frame, window.darker(101));
   painter.setPen(window.darker(111));
   painter.drawRect(frame.adjusted(0, 0, -1, -1));
-  style()->drawItemText(&painter, label, Qt::AlignCenter, palette(),
-                        isEnabled(), title(), QPalette::WindowText);
+  // The title as the style's own group box draws it: its place within the
+  // label's room and its letters differ from style to style.
+  option.subControls = QStyle::SC_GroupBoxLabel;
+  style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
 }
 
 void MethodPanel::SetFigures(Figures figures) {

@@ -32,10 +32,13 @@ class MethodPanel : public QGroupBox {
   void SetChequeUnit(const QString& unit);
 
  protected:
-  // A flat frame in the window's own shades, under the title where the
-  // style places it. The style's own group box frame is a picture stretched
-  // over the whole panel: painting the three of them took nearly half the
-  // time the details window spent painting.
+  // A flat frame in the window's own shades, under the title, which the
+  // style draws as its own group box's. The style's own frame is a picture
+  // stretched over the whole panel: painting the three of them took nearly
+  // half the time the details window spent painting, and opening the window
+  // for 1200 instalments until its first frame took 46.2 to 46.9 million
+  // instructions with it, 42.8 to 43.4 million with this (callgrind on
+  // bench/details_open, on Xvfb).
   void paintEvent(QPaintEvent* event) override;
 
  private:

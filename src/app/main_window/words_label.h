@@ -69,6 +69,10 @@ class WordsLabel : public QLabel {
 
  private:
   bool Fits() const;
+  // `words` on the lines the room holds, broken where Qt's text layout
+  // breaks them, the last cut at the last whole word that
+  // QFontMetrics::elidedText keeps: Qt's label cuts no wrapped text short,
+  // and elidedText cuts a single line, inside a word as well.
   QString Elided(const QString& words) const;
   void SetLook(bool stale);
 

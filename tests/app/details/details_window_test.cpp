@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -16,6 +18,7 @@
 
 #include "app/details/details_window.h"
 #include "app/details/method_panel.h"
+#include "app/start_up/window_resources.h"
 #include "form_fixture.h"
 #include "present/due_dates.h"
 #include "window_test_main.h"
@@ -78,6 +81,10 @@ class DetailsWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The program's own font and Qt's Persian texts, as the program has them
+  // when it opens the window.
+  void initTestCase() { vamcalc::LoadWindowResources(*qApp); }
+
   void rejectedInputsGiveOneLine_data() {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("count");
@@ -186,6 +193,69 @@ class DetailsWindowTest : public QObject {
     }
   }
 
+  void panelTitleAsGroupBoxes_data() {
+    QTest::addColumn<int>("panel");
+    QTest::newRow("own method") << 0;
+    QTest::newRow("quick rule") << 1;
+    QTest::newRow("equal instalments") << 2;
+  }
+
+  // A panel's title, drawn by the panel itself, stands where Qt's own group
+  // box of the same title and size draws it, in letters of the same weight.
+  void panelTitleAsGroupBoxes() {
+    QFETCH(int, panel);
+    DetailsFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QGroupBox* ours = f.Panel(panel);
+    QGroupBox qt(ours->title());
+    qt.setFont(ours->font());
+    qt.setLayoutDirection(ours->layoutDirection());
+    qt.setPalette(ours->palette());
+    qt.resize(ours->size());
+    QStyleOptionGroupBox option;
+    option.initFrom(&qt);
+    option.text = qt.title();
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    option.textAlignment = qt.alignment();
+    const QRect label = qt.style()->subControlRect(
+        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &qt);
+    // The letters of the title, in the room the style gives it.
+    const auto title = [&label](QGroupBox& box, qint64* amount) {
+      const QImage image = box.grab().toImage();
+      const int ground = qGray(
+          box.palette().color(QPalette::Window).rgb());
+      QRect ink;
+      *amount = 0;
+      for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+          const int gray = qGray(image.pixel(x, y));
+          if (gray < 128) {
+            ink |= QRect(x, y, 1, 1);
+          }
+          *amount += qMax(0, ground - gray);
+        }
+      }
+      return ink;
+    };
+    qint64 ourAmount = 0;
+    qint64 qtAmount = 0;
+    const QRect ourInk = title(*ours, &ourAmount);
+    const QRect qtInk = title(qt, &qtAmount);
+    QVERIFY(!qtInk.isNull());
+    const QString where = u"%1,%2 %3x%4 against %5,%6 %7x%8; ink %9 against %10"_s
+                              .arg(ourInk.x()).arg(ourInk.y())
+                              .arg(ourInk.width()).arg(ourInk.height())
+                              .arg(qtInk.x()).arg(qtInk.y())
+                              .arg(qtInk.width()).arg(qtInk.height())
+                              .arg(ourAmount).arg(qtAmount);
+    QVERIFY2(qAbs(ourInk.left() - qtInk.left()) <= 1 &&
+                 qAbs(ourInk.right() - qtInk.right()) <= 1 &&
+                 qAbs(ourInk.top() - qtInk.top()) <= 1 &&
+                 qAbs(ourInk.bottom() - qtInk.bottom()) <= 1,
+             qPrintable(where));
+    QVERIFY2(qAbs(ourAmount - qtAmount) <= qtAmount / 10, qPrintable(where));
+  }
+
   // A cheque gets the words without the spelling's trailing space, then the
   // unit word picked, the figure unconverted.
   void chequeWords_data() {
@@ -215,6 +285,99 @@ class DetailsWindowTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), interest);
     copies[1]->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), repayment);
+  }
+
+  void unitShownWithWords_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("rial") << QList<int>{Qt::Key_Down} << u"ریال"_s;
+    QTest::newRow("toman") << QList<int>{Qt::Key_Down, Qt::Key_Down}
+                           << u"تومان"_s;
+    QTest::newRow("back to none")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}
+        << QString();
+  }
+
+  // The unit picked with the keyboard follows every total in words on the
+  // screen, as on the cheque; none picked, the words end with the number.
+  void unitShownWithWords() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, unit);
+    DetailsFixture f;
+    QApplication::setActiveWindow(&f.window);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    auto* units = f.Child<QComboBox>(u"ChequeUnit"_s);
+    units->setFocus(Qt::TabFocusReason);
+    for (const int key : keys) {
+      QTest::keyClick(units, Qt::Key(key));
+    }
+    QCOMPARE(units->currentText(), unit.isEmpty() ? u"بدون واحد"_s : unit);
+    const QString after = unit.isEmpty() ? QString() : u" "_s + unit;
+    QStringList own;
+    int shown = 0;
+    for (int n = 0; n < 3; ++n) {
+      for (QLabel* label : f.Panel(n)->findChildren<QLabel*>()) {
+        if (!label->accessibleName().contains(u" به حروف: "_s)) {
+          continue;
+        }
+        QVERIFY(label->isVisibleTo(&f.window));
+        ++shown;
+        const QString text = label->text();
+        QVERIFY2(text.endsWith(after), qPrintable(text));
+        QCOMPARE(text.endsWith(u"ریال"_s), unit == u"ریال"_s);
+        QCOMPARE(text.endsWith(u"تومان"_s), unit == u"تومان"_s);
+        if (n == 0) {
+          own << text;
+        }
+      }
+    }
+    QCOMPARE(shown, 6);
+    QCOMPARE(own, QStringList({u"صد و پنج هزار"_s + after,
+                               u"یک میلیون و صد و پنج هزار"_s + after}));
+  }
+
+  void listsReadRightToLeft_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("item");
+    QTest::newRow("unit list, no unit") << u"ChequeUnit"_s << 0;
+    QTest::newRow("unit list, rial") << u"ChequeUnit"_s << 1;
+    QTest::newRow("method list, own method") << u"ScheduleMethod"_s << 0;
+    QTest::newRow("method list, equal instalments") << u"ScheduleMethod"_s << 2;
+  }
+
+  // Both lists show their item at the right end of the box, where a right
+  // to left reader begins, and open their list right to left too.
+  void listsReadRightToLeft() {
+    QFETCH(QString, list);
+    QFETCH(int, item);
+    DetailsFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    auto* box = f.Child<QComboBox>(list);
+    box->setCurrentIndex(item);
+    QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(box->view()->layoutDirection(), Qt::RightToLeft);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.subControls = QStyle::SC_All;
+    const QRect field = box->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const QImage image = box->grab().toImage();
+    QRect ink;
+    for (int y = field.top(); y <= field.bottom(); ++y) {
+      for (int x = field.left(); x <= field.right(); ++x) {
+        if (qGray(image.pixel(x, y)) < 128) {
+          ink |= QRect(x, y, 1, 1);
+        }
+      }
+    }
+    QVERIFY(!ink.isNull());
+    const int rightGap = field.right() - ink.right();
+    const int leftGap = ink.left() - field.left();
+    QVERIFY2(rightGap <= 8 && rightGap <= leftGap,
+             qPrintable(u"«%1»: %2 pixels free at the right, %3 at the left"_s
+                            .arg(box->currentText())
+                            .arg(rightGap)
+                            .arg(leftGap)));
   }
 
   // One row per instalment and a totals row; the dates keep the loan's day

@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "app/shared/window_font.h"
 #include "form_fixture.h"
 #include "spelling/spelling.h"
 #include "window_test_main.h"
@@ -121,6 +122,86 @@ class WordsFitTest : public QObject {
                  qPrintable(other->objectName()));
       }
     }
+  }
+
+  void cutShortWhereQtCuts_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("lines");  // of the room, at the floor size
+    QTest::newRow("27 widest groups on one line")
+        << u"888888888888888888888888888"_s << 220 << 1;
+    QTest::newRow("27 widest groups on two lines")
+        << u"888888888888888888888888888"_s << 220 << 2;
+    QTest::newRow("27 sevens on three lines")
+        << u"777777777777777777777777777"_s << 160 << 3;
+    QTest::newRow("21 digits on two narrow lines")
+        << u"888888888888888888888"_s << 110 << 2;
+  }
+
+  // Words too long for their room show as Qt's own text layout would put
+  // them: each full line broken where Qt breaks it, and the last cut where
+  // QFontMetrics::elidedText cuts it, back to the last whole word.
+  void cutShortWhereQtCuts() {
+    QFETCH(QString, number);
+    QFETCH(int, width);
+    QFETCH(int, lines);
+    QWidget window;
+    window.setFont(vamcalc::WindowFont());
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* label = new vamcalc::WordsLabel(&window);
+    QFont floor = window.font();
+    floor.setPointSizeF(vamcalc::kWordsFloorPoints);
+    label->resize(width, 10);
+    label->SetRoom(lines * QFontMetrics(floor).lineSpacing());
+    const QString words = QString::fromStdU16String(
+        vamcalc::SpellNumber(number.toStdU16String()));
+    label->ShowWords(words);
+    QCOMPARE(label->font().pointSizeF(), vamcalc::kWordsFloorPoints);
+    const QString text = label->text();
+    QVERIFY2(text.endsWith(u'…'), qPrintable(text));
+    const QFontMetrics metrics(label->font());
+    const auto linesHigh = [&metrics, width](const QString& line) {
+      return metrics
+                 .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
+                               line)
+                 .height() /
+             metrics.lineSpacing();
+    };
+    const QStringList all = words.split(u' ', Qt::SkipEmptyParts);
+    const QStringList shown = text.split(u'\n');
+    QVERIFY(shown.size() <= lines);
+    qsizetype used = 0;
+    for (qsizetype n = 0; n + 1 < shown.size(); ++n) {
+      const QStringList line = shown[n].split(u' ', Qt::SkipEmptyParts);
+      QCOMPARE(line, all.mid(used, line.size()));
+      used += line.size();
+      // Qt keeps the line on one line, and moves the next word down.
+      QCOMPARE(linesHigh(shown[n]), 1);
+      QCOMPARE(linesHigh(shown[n] + u' ' + all.at(used)), 2);
+    }
+    // The words after the full lines, as spelled (some have two spaces).
+    QString rest = words.trimmed();
+    for (qsizetype n = 0; n < used; ++n) {
+      rest = rest.mid(rest.indexOf(u' ') + 1).trimmed();
+    }
+    QString cut = metrics.elidedText(rest, Qt::ElideRight, width);
+    QVERIFY(cut.endsWith(u'…'));
+    cut.chop(1);
+    while (cut.endsWith(QChar(0x200D))) cut.chop(1);
+    // Compared a space for a run of spaces.
+    cut = cut.simplified();
+    rest = rest.simplified();
+    const QString kept = shown.last().chopped(1).simplified();
+    QVERIFY2(rest.startsWith(kept) && cut.startsWith(kept),
+             qPrintable(u"«%1» of «%2», Qt keeps «%3»"_s.arg(kept, rest, cut)));
+    QVERIFY(kept.isEmpty() || rest.at(kept.size()) == u' ');
+    // The next whole word would have run past where Qt cuts.
+    qsizetype next = rest.indexOf(u' ', kept.size() + 1);
+    if (next < 0) next = rest.size();
+    QVERIFY2(next > cut.size(),
+             qPrintable(u"«%1» left out of «%2»"_s.arg(
+                 rest.mid(kept.size(), next - kept.size()), cut)));
+    QVERIFY(metrics.horizontalAdvance(shown.last()) <= width);
   }
 
   // A short number keeps the first line where the single line always was.
