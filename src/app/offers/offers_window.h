@@ -1,0 +1,67 @@
+// Loan offers side by side: up to four, each worked out as it is typed,
+// the cheapest by its effective rate marked and the verdict said in words;
+// an offer's monthly cash flows as a table to copy or save.
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "app/shared/reports.h"
+#include "loan/methods.h"
+#include "loan/offers.h"
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace vamcalc {
+
+class OfferColumn;
+class OfferFlowsModel;
+
+class OffersWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr std::size_t kMaxOffers = 4;
+
+  // Builds the window, hidden, with one empty offer of equal instalments,
+  // or holding `start`'s amount, count and rate when given. Errors of its
+  // buttons go to `reports`.
+  explicit OffersWindow(const std::optional<LoanTerms>& start,
+                        Reports& reports, QWidget* parent = nullptr);
+  ~OffersWindow() override;
+
+  // Saves the cash flows shown as CSV at `path`, reporting a failure;
+  // returns whether it was saved. The button asks for the path first.
+  bool SaveCsv(const QString& path);
+
+ private slots:
+  void AddOffer();
+  void RemoveOffer(OfferColumn* column);
+  void Compare();
+  void ShowFlows();
+  void CopyComparison();
+  void CopyFlows();
+  void AskAndSaveCsv();
+
+ private:
+  QWidget* BuildFlowsBar();
+  std::vector<const OfferResult*> Results() const;
+
+  Reports& reports_;
+  std::vector<OfferColumn*> columns_;
+  QHBoxLayout* columnsRow_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QLabel* verdict_ = nullptr;
+  QComboBox* flowsOffer_ = nullptr;
+  OfferFlowsModel* flows_ = nullptr;
+  QTableView* table_ = nullptr;
+  QLabel* status_ = nullptr;
+};
+
+}  // namespace vamcalc
