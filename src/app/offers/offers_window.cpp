@@ -69,7 +69,8 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   area->setObjectName(QStringLiteral("Offers"));
   area->setWidgetResizable(true);
   area->setWidget(row);
-  layout->addWidget(area, 3);
+  // The offers' figures come before the months of one of them.
+  layout->addWidget(area, 1);
 
   verdict_ = new PlainTextLabel(QString(), true, this);
   verdict_->setObjectName(QStringLiteral("Verdict"));
@@ -93,7 +94,8 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setAlternatingRowColors(true);
   table_->setTabKeyNavigation(false);
-  layout->addWidget(table_, 2);
+  table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 6);
+  layout->addWidget(table_);
   status_ = new PlainTextLabel(QString(), true, this);
   status_->setObjectName(QStringLiteral("SaveStatus"));
   layout->addWidget(status_);
@@ -147,7 +149,7 @@ void OffersWindow::AddOffer() {
   auto* column = new OfferColumn(columns_.size(), reports_, this);
   column->setObjectName(QStringLiteral("Offer"));
   // Before the stretch, so that the offers keep to the right.
-  columnsRow_->insertWidget(static_cast<int>(columns_.size()), column, 1);
+  columnsRow_->insertWidget(static_cast<int>(columns_.size()), column);
   columns_.push_back(column);
   connect(column, &OfferColumn::Changed, this, &OffersWindow::Compare);
   connect(column, &OfferColumn::RemoveClicked, this,
