@@ -365,7 +365,9 @@ class OffersWindowTest : public QObject {
     QTest::keyClick(remove, Qt::Key_Space);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(f.Columns().size(), 1);
-    QCOMPARE(f.Named<QLineEdit>(u"مبلغ وام"_s, 1)->text(), u"5"_s);
+    QLineEdit* moved = f.Named<QLineEdit>(u"مبلغ وام"_s, 1);
+    QVERIFY(moved);
+    QCOMPARE(moved->text(), u"5"_s);
     QCOMPARE(f.Named<QLineEdit>(u"مبلغ وام"_s, 2), nullptr);
   }
 
