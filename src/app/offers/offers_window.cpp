@@ -80,7 +80,8 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   verdict_->setFont(bold);
   layout->addWidget(verdict_);
 
-  layout->addWidget(BuildFlowsBar());
+  flowsBar_ = BuildFlowsBar();
+  layout->addWidget(flowsBar_);
   flows_ = new OfferFlowsModel(this);
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("Flows"));
@@ -102,6 +103,7 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
 
   connect(add_, &QPushButton::clicked, this, &OffersWindow::AddOffer);
   connect(copy, &QPushButton::clicked, this, &OffersWindow::CopyComparison);
+  copy_ = copy;
   AddOffer();
   if (start) {
     columns_.front()->Fill(*start);
@@ -154,7 +156,31 @@ void OffersWindow::AddOffer() {
   connect(column, &OfferColumn::Changed, this, &OffersWindow::Compare);
   connect(column, &OfferColumn::RemoveClicked, this,
           [this, column] { RemoveOffer(column); });
+  OrderTabs();
   Compare();
+}
+
+void OffersWindow::OrderTabs() {
+  // Offers come and go after the controls below them were made, and Tab
+  // would follow the order of making: it should go through the offers,
+  // right to left, before the month table.
+  std::vector<QWidget*> order{add_, copy_};
+  for (OfferColumn* column : columns_) {
+    for (QWidget* child : column->findChildren<QWidget*>()) {
+      if ((child->focusPolicy() & Qt::TabFocus) != 0) {
+        order.push_back(child);
+      }
+    }
+  }
+  for (QWidget* below : flowsBar_->findChildren<QWidget*>()) {
+    if ((below->focusPolicy() & Qt::TabFocus) != 0) {
+      order.push_back(below);
+    }
+  }
+  order.push_back(table_);
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    setTabOrder(order[i - 1], order[i]);
+  }
 }
 
 void OffersWindow::RemoveOffer(OfferColumn* column) {

@@ -51,12 +51,15 @@ class OffersWindow : public QWidget {
 
  private:
   QWidget* BuildFlowsBar();
+  void OrderTabs();
   std::vector<const OfferResult*> Results() const;
 
   Reports& reports_;
   std::vector<OfferColumn*> columns_;
   QHBoxLayout* columnsRow_ = nullptr;
   QPushButton* add_ = nullptr;
+  QPushButton* copy_ = nullptr;
+  QWidget* flowsBar_ = nullptr;
   QLabel* verdict_ = nullptr;
   QComboBox* flowsOffer_ = nullptr;
   OfferFlowsModel* flows_ = nullptr;

@@ -371,6 +371,27 @@ class OffersWindowTest : public QObject {
     QCOMPARE(f.Named<QLineEdit>(u"مبلغ وام"_s, 2), nullptr);
   }
 
+  // Tab runs through the offers, offer 1 first, before the month table,
+  // though the offers were added after it was made.
+  void TabGoesThroughTheOffersInOrder() {
+    OffersFixture f;
+    f.AddOffer();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    auto* copy = f.window.findChild<QPushButton*>(u"CopyComparison"_s);
+    copy->setFocus();
+    QTest::keyClick(copy, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.Named<QPushButton>(u"حذف"_s, 1));
+    QLineEdit* last = f.Named<QLineEdit>(u"سود سپرده (درصد)"_s, 1);
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.Named<QPushButton>(u"حذف"_s, 2));
+    QLineEdit* lastOfTwo = f.Named<QLineEdit>(u"سود سپرده (درصد)"_s, 2);
+    lastOfTwo->setFocus();
+    QTest::keyClick(lastOfTwo, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(),
+             f.window.findChild<QWidget*>(u"FlowsOffer"_s));
+  }
+
   void HoldsFourOffersAtMost() {
     OffersFixture f;
     for (int i = 0; i < 5; ++i) f.AddOffer();
