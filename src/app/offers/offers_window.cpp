@@ -23,6 +23,7 @@
 #include "app/shared/qt_text.h"
 #include "app/shared/report_text.h"
 #include "app/shared/saved_file.h"
+#include "app/shared/table_pdf.h"
 #include "app/shared/window_font.h"
 #include "present/offer_flows_table.h"
 #include "present/offer_sheet.h"
@@ -135,12 +136,18 @@ QWidget* OffersWindow::BuildFlowsBar() {
   csv->setObjectName(QStringLiteral("SaveCsv"));
   csv->setToolTip(
       QStringLiteral("جدول را با ارقام ساده و تاریخ خورشیدی ذخیره می‌کند"));
+  auto* pdf = new QPushButton(QStringLiteral("ذخیرهٔ PDF…"), bar);
+  pdf->setObjectName(QStringLiteral("SavePdf"));
+  pdf->setToolTip(QStringLiteral(
+      "جدول و ارقام پیشنهاد را در قطع A4 ذخیره می‌کند"));
   row->addWidget(copy);
   row->addWidget(csv);
+  row->addWidget(pdf);
   connect(flowsOffer_, &QComboBox::currentIndexChanged, this,
           &OffersWindow::ShowFlows);
   connect(copy, &QPushButton::clicked, this, &OffersWindow::CopyFlows);
   connect(csv, &QPushButton::clicked, this, &OffersWindow::AskAndSaveCsv);
+  connect(pdf, &QPushButton::clicked, this, &OffersWindow::AskAndSavePdf);
   return bar;
 }
 
@@ -254,23 +261,44 @@ void OffersWindow::CopyFlows() {
   status_->setText(kRightToLeftMessage + QStringLiteral("جدول کپی شد."));
 }
 
+QString OffersWindow::AskPath(const QString& suffix, const QString& filter) {
+  const QString name = QDir::home().filePath(
+      QStringLiteral("جریان-پول-%1.%2")
+          .arg(FromU16(OfferName(static_cast<std::size_t>(
+                                     flowsOffer_->currentIndex()),
+                                 Figures::Plain))
+                   .replace(u' ', u'-'),
+               suffix));
+  // A dialog is a window of its own, which takes the application's
+  // direction rather than this window's.
+  QFileDialog dialog(this, Title(), name, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setLayoutDirection(Qt::RightToLeft);
+  if (dialog.exec() != QDialog::Accepted) {
+    return QString();
+  }
+  return dialog.selectedFiles().value(0);
+}
+
 void OffersWindow::AskAndSaveCsv() {
   if (flows_->Table() == nullptr) {
     return;
   }
-  const QString name = QDir::home().filePath(
-      QStringLiteral("جریان-پول-%1.csv")
-          .arg(FromU16(OfferName(static_cast<std::size_t>(
-                                     flowsOffer_->currentIndex()),
-                                 Figures::Plain))
-                   .replace(u' ', u'-')));
-  // A dialog is a window of its own, which takes the application's
-  // direction rather than this window's.
-  QFileDialog dialog(this, Title(), name, QStringLiteral("CSV (*.csv)"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setLayoutDirection(Qt::RightToLeft);
-  if (dialog.exec() == QDialog::Accepted) {
-    SaveCsv(dialog.selectedFiles().value(0));
+  const QString path =
+      AskPath(QStringLiteral("csv"), QStringLiteral("CSV (*.csv)"));
+  if (!path.isEmpty()) {
+    SaveCsv(path);
+  }
+}
+
+void OffersWindow::AskAndSavePdf() {
+  if (flows_->Table() == nullptr) {
+    return;
+  }
+  const QString path =
+      AskPath(QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf)"));
+  if (!path.isEmpty()) {
+    SavePdf(path);
   }
 }
 
@@ -279,16 +307,59 @@ bool OffersWindow::SaveCsv(const QString& path) {
     return false;
   }
   const std::string csv = flows_->Table()->Csv();
-  const QString failure = SaveWhole(
-      path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+  return Save(path, QStringLiteral("CSV"),
+              QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+}
+
+bool OffersWindow::SavePdf(const QString& path) {
+  const OfferFlowsTable* flows = flows_->Table();
+  if (flows == nullptr) {
+    return false;
+  }
+  const auto picked = static_cast<std::size_t>(flowsOffer_->currentIndex());
+  const OfferResult& result = *columns_.at(picked)->Result();
+  PrintedTable table;
+  table.title = QStringLiteral("جریان پول پیشنهاد وام");
+  QStringList figures;
+  const auto texts = OfferFigureTexts(result, Figures::Persian);
+  for (std::size_t i = 0; i < kOfferFigures; ++i) {
+    if (!texts[i].empty()) {
+      figures << FromU16(OfferFigureCaptions()[i]) + QStringLiteral(": ") +
+                     FromU16(texts[i]);
+    }
+  }
+  table.paragraphs = {
+      QStringLiteral("جریان پول ماه به ماه — %1")
+          .arg(FromU16(OfferName(picked, Figures::Persian))),
+      KeptInPairs(figures.join(QStringLiteral("    ")))};
+  QStringList headings;
+  for (const std::u16string_view heading : OfferFlowsTable::Headings()) {
+    headings << FromU16(heading);
+  }
+  table.lines.push_back(headings);
+  table.bold.push_back(true);
+  for (int line = 0; line < flows->LineCount(); ++line) {
+    QStringList cells;
+    for (int column = 0; column < OfferFlowsTable::kColumns; ++column) {
+      cells << FromU16(flows->Cell(line, column, Figures::Persian));
+    }
+    table.lines.push_back(cells);
+    table.bold.push_back(flows->IsTotals(line));
+  }
+  return Save(path, QStringLiteral("PDF"), TablePdf(table));
+}
+
+bool OffersWindow::Save(const QString& path, const QString& kind,
+                        const QByteArray& bytes) {
+  const QString failure = SaveWhole(path, bytes);
   if (!failure.isEmpty()) {
     status_->setText(failure);
     reports_.ShowError(failure);
     return false;
   }
   status_->setText(kRightToLeftMessage +
-                   QStringLiteral("CSV در «%1» ذخیره شد.")
-                       .arg(IsolatedPath(path)));
+                   QStringLiteral("%1 در «%2» ذخیره شد.")
+                       .arg(kind, IsolatedPath(path)));
   return true;
 }
 

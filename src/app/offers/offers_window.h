@@ -36,9 +36,10 @@ class OffersWindow : public QWidget {
                         Reports& reports, QWidget* parent = nullptr);
   ~OffersWindow() override;
 
-  // Saves the cash flows shown as CSV at `path`, reporting a failure;
-  // returns whether it was saved. The button asks for the path first.
+  // Saves the cash flows shown as CSV or PDF at `path`, reporting a
+  // failure; returns whether it was saved. The buttons ask for the path.
   bool SaveCsv(const QString& path);
+  bool SavePdf(const QString& path);
 
  private slots:
   void AddOffer();
@@ -48,11 +49,14 @@ class OffersWindow : public QWidget {
   void CopyComparison();
   void CopyFlows();
   void AskAndSaveCsv();
+  void AskAndSavePdf();
 
  private:
   QWidget* BuildFlowsBar();
   void OrderTabs();
   std::vector<const OfferResult*> Results() const;
+  QString AskPath(const QString& suffix, const QString& filter);
+  bool Save(const QString& path, const QString& kind, const QByteArray& bytes);
 
   Reports& reports_;
   std::vector<OfferColumn*> columns_;

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -426,6 +428,23 @@ class OffersWindowTest : public QObject {
     // A folder where the file should go.
     QVERIFY(!f.window.SaveCsv(dir.path()));
     QCOMPARE(f.reports.errors.size(), 1);
+
+    const QString pdfPath = dir.filePath(u"flows.pdf"_s);
+    QVERIFY(f.window.SavePdf(pdfPath));
+    QVERIFY(!f.window.SavePdf(dir.path()));
+    QCOMPARE(f.reports.errors.size(), 2);
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+      QSKIP("pdftotext (poppler-utils) is not installed to read the PDF");
+    }
+    QProcess reader;
+    reader.start(u"pdftotext"_s, {pdfPath, u"-"_s});
+    QVERIFY(reader.waitForFinished());
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    // The offer's figures above the table, a month's net flow and the
+    // totals' net in it.
+    for (const QString& figure : {u"۱٬۲۱۸"_s, u"-۶۰۹"_s, u"-۱۸"_s}) {
+      QVERIFY2(text.contains(figure), qPrintable(figure + u"\n"_s + text));
+    }
   }
 
   // Ctrl+K in the main window after a Calculate: offer 1 holds its loan,
