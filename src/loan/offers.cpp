@@ -49,37 +49,37 @@ bool Within(std::int64_t value, std::int64_t low, std::int64_t high) {
 }
 
 std::optional<OfferRejection> Check(const OfferTerms& terms) {
-  const auto reject = [](OfferField field, std::u16string_view message) {
-    return OfferRejection{field, std::u16string(message)};
+  const auto reject = [](OfferField field) {
+    return OfferRejection{field, std::u16string(OfferFieldRule(field))};
   };
   if (!Within(terms.amount, 1, kMaxAmount)) {
-    return reject(OfferField::Amount, kAmountMessage);
+    return reject(OfferField::Amount);
   }
   if (!Within(terms.count, 1, kMaxCount)) {
-    return reject(OfferField::Count, kCountMessage);
+    return reject(OfferField::Count);
   }
   if (const auto* rate = std::get_if<YearlyRate>(&terms.price)) {
     if (!Within(rate->e4, 0, kMaxRateE4)) {
-      return reject(OfferField::Rate, kRateMessage);
+      return reject(OfferField::Rate);
     }
   } else if (!Within(std::get<QuotedInstalment>(terms.price).amount, 1,
                      kMaxQuoted)) {
-    return reject(OfferField::QuotedInstalment, kQuotedMessage);
+    return reject(OfferField::QuotedInstalment);
   }
   if (!Within(terms.feePercentE4, 0, kMaxRateE4)) {
-    return reject(OfferField::FeePercent, kFeePercentMessage);
+    return reject(OfferField::FeePercent);
   }
   if (!Within(terms.feeAmount, 0, kMaxAmount)) {
-    return reject(OfferField::FeeAmount, kFeeAmountMessage);
+    return reject(OfferField::FeeAmount);
   }
   if (!Within(terms.graceMonths, 0, kMaxGrace)) {
-    return reject(OfferField::Grace, kGraceMessage);
+    return reject(OfferField::Grace);
   }
   if (!Within(terms.deposit, 0, terms.amount)) {
-    return reject(OfferField::Deposit, kDepositMessage);
+    return reject(OfferField::Deposit);
   }
   if (!Within(terms.depositRateE4, 0, kMaxRateE4)) {
-    return reject(OfferField::DepositRate, kDepositRateMessage);
+    return reject(OfferField::DepositRate);
   }
   return std::nullopt;
 }
@@ -271,6 +271,30 @@ std::u16string_view RateNote(RateOutcome outcome) {
 std::u16string_view SolvedNote(SolvedOutcome outcome) {
   if (outcome == SolvedOutcome::NoRateGivesIt) {
     return u"هیچ نرخی از ۰ تا ۱۰۰ درصد این قسط را نمی‌دهد";
+  }
+  return {};
+}
+
+std::u16string_view OfferFieldRule(OfferField field) {
+  switch (field) {
+    case OfferField::Amount:
+      return kAmountMessage;
+    case OfferField::Count:
+      return kCountMessage;
+    case OfferField::Rate:
+      return kRateMessage;
+    case OfferField::QuotedInstalment:
+      return kQuotedMessage;
+    case OfferField::FeePercent:
+      return kFeePercentMessage;
+    case OfferField::FeeAmount:
+      return kFeeAmountMessage;
+    case OfferField::Grace:
+      return kGraceMessage;
+    case OfferField::Deposit:
+      return kDepositMessage;
+    case OfferField::DepositRate:
+      return kDepositRateMessage;
   }
   return {};
 }

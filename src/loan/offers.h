@@ -110,6 +110,10 @@ struct OfferResult {
 
 using OfferOutcome = std::variant<OfferRejection, OfferResult>;
 
+// The Persian line naming `field` and the values it takes, as a rejection
+// of it says.
+std::u16string_view OfferFieldRule(OfferField field);
+
 // Works out `terms`, or says which input is out of range. Throws what
 // SummarizeLoan throws, which in-range terms never give, and
 // std::bad_alloc.

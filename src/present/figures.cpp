@@ -47,4 +47,30 @@ std::u16string PercentText(std::int64_t percentE4, Figures figures) {
   return text;
 }
 
+std::u16string FixedPercentText(std::int64_t value, int decimals,
+                                Figures figures) {
+  std::int64_t scale = 1;
+  for (int i = 0; i < decimals; ++i) {
+    scale *= 10;
+  }
+  std::u16string text = DigitsIn(Ascii(value / scale), figures);
+  if (decimals > 0) {
+    std::u16string places = Ascii(value % scale);
+    places.insert(0, static_cast<std::size_t>(decimals) - places.size(), u'0');
+    text += figures == Figures::Persian ? kPersianDecimalSeparator : u'.';
+    text += DigitsIn(places, figures);
+  }
+  switch (figures) {
+    case Figures::Persian:
+      text += u'\u066A';  // «٪»
+      break;
+    case Figures::Latin:
+      text += u'%';
+      break;
+    case Figures::Plain:
+      break;
+  }
+  return text;
+}
+
 }  // namespace vamcalc

@@ -1,9 +1,9 @@
 #include "present/schedule_table.h"
 
-#include <QString>
 #include <utility>
 
 #include "present/due_dates.h"
+#include "present/tab_text.h"
 
 namespace vamcalc {
 
@@ -89,39 +89,15 @@ std::vector<std::u16string> ScheduleTable::Line(int line,
 }
 
 std::u16string ScheduleTable::TabText() const {
-  const auto add = [](std::u16string& text, const auto& cells) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      if (i > 0) {
-        text += u'\t';
-      }
-      text += cells[i];
-    }
-    text += u'\n';
-  };
   std::u16string text;
-  add(text, Headings());
+  AddTabLine(text, std::vector<std::u16string>(Headings().begin(),
+                                               Headings().end()));
   for (int line = 0; line < LineCount(); ++line) {
-    add(text, Line(line, Figures::Plain));
+    AddTabLine(text, Line(line, Figures::Plain));
   }
   return text;
 }
 
-std::string ScheduleTable::Csv() const {
-  std::u16string text = TabText();
-  for (char16_t& c : text) {
-    if (c == u'\t') {
-      c = u',';
-    }
-  }
-  std::string csv("\xEF\xBB\xBF");
-  std::size_t start = 0;
-  for (std::size_t end = text.find(u'\n'); end != std::u16string::npos;
-       start = end + 1, end = text.find(u'\n', start)) {
-    csv += QString::fromStdU16String(text.substr(start, end - start))
-               .toStdString();
-    csv += "\r\n";
-  }
-  return csv;
-}
+std::string ScheduleTable::Csv() const { return CsvOfTabText(TabText()); }
 
 }  // namespace vamcalc

@@ -68,6 +68,39 @@ INSTANTIATE_TEST_SUITE_P(
                                 u"99.9999"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct FixedPercentCase {
+  const char* name;
+  std::int64_t value;
+  int decimals;
+  Figures figures;
+  std::u16string_view expected;
+};
+
+class FixedPercentTextTest : public testing::TestWithParam<FixedPercentCase> {};
+
+// Rates compared side by side keep every place, zeros included, so that
+// their digits line up and "23.00" does not read as rounder than "21.76".
+TEST_P(FixedPercentTextTest, KeepsEveryPlace) {
+  const FixedPercentCase& c = GetParam();
+  EXPECT_EQ(FixedPercentText(c.value, c.decimals, c.figures), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, FixedPercentTextTest,
+    testing::Values(
+        FixedPercentCase{"Persian", 2559, 2, Figures::Persian, u"۲۵٫۵۹٪"},
+        FixedPercentCase{"Latin", 2559, 2, Figures::Latin, u"25.59%"},
+        FixedPercentCase{"PlainHasNoSign", 2559, 2, Figures::Plain, u"25.59"},
+        FixedPercentCase{"TrailingZeros", 2300, 2, Figures::Latin, u"23.00%"},
+        FixedPercentCase{"LeadingZeroInPlaces", 405, 2, Figures::Latin,
+                         u"4.05%"},
+        FixedPercentCase{"BelowOne", 7, 2, Figures::Persian, u"۰٫۰۷٪"},
+        FixedPercentCase{"FourPlaces", 254500, 4, Figures::Latin,
+                         u"25.4500%"},
+        FixedPercentCase{"Hundred", 10000, 2, Figures::Persian,
+                         u"۱۰۰٫۰۰٪"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DigitsInTest, OnlyDigitsChange) {
   EXPECT_EQ(DigitsIn(u"1403/12/30", Figures::Persian), u"۱۴۰۳/۱۲/۳۰");
   EXPECT_EQ(DigitsIn(u"1403/12/30", Figures::Latin), u"1403/12/30");

@@ -24,6 +24,7 @@
 #include "app/details/schedule_delegate.h"
 #include "app/details/schedule_model.h"
 #include "app/details/schedule_pdf.h"
+#include "app/offers/offers_window.h"
 #include "app/shared/plain_text_label.h"
 #include "app/shared/qt_text.h"
 #include "app/shared/report_text.h"
@@ -120,6 +121,17 @@ void DetailsWindow::BuildDetails() {
   status_ = WrappedLabel(QString(), this);
   status_->setObjectName(QStringLiteral("SaveStatus"));
   layout->addWidget(status_);
+
+  // Last in the tab order, after everything about this loan.
+  auto* offers = new QPushButton(QStringLiteral("مقایسهٔ پیشنهادها…"), this);
+  offers->setObjectName(QStringLiteral("OpenOffers"));
+  offers->setToolTip(QStringLiteral(
+      "این وام را با پیشنهادهای دیگر، با کارمزد، سپرده و تنفس، مقایسه "
+      "می‌کند (Ctrl+K)"));
+  layout->addWidget(offers, 0, Qt::AlignTrailing);
+  connect(offers, &QPushButton::clicked, this, &DetailsWindow::OpenOffers);
+  auto* offersKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+  connect(offersKey, &QShortcut::activated, this, &DetailsWindow::OpenOffers);
 
   ShowPickedSchedule();
   const QSize room = screen()->availableGeometry().size() * 9 / 10;
@@ -234,6 +246,19 @@ void DetailsWindow::ShowDigits() {
     panel->SetFigures(figures);
   }
   inputs_->setText(FromU16(details_->InputsLine(figures)));
+}
+
+void DetailsWindow::OpenOffers() {
+  RunReported(reports_, [this] {
+    if (offers_) {
+      offers_->raise();
+      offers_->activateWindow();
+      return;
+    }
+    offers_ = new OffersWindow(details_->Terms(), reports_, this);
+    offers_->setAttribute(Qt::WA_DeleteOnClose);
+    offers_->show();
+  });
 }
 
 void DetailsWindow::UseChequeUnit() {

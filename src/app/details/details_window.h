@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointer>
 #include <QWidget>
 #include <cstddef>
 #include <optional>
@@ -23,6 +24,7 @@ class QTableView;
 namespace vamcalc {
 
 class MethodPanel;
+class OffersWindow;
 class ScheduleModel;
 
 class DetailsWindow : public QWidget {
@@ -50,6 +52,9 @@ class DetailsWindow : public QWidget {
   void CopySchedule();
   void AskAndSaveCsv();
   void AskAndSavePdf();
+  // Opens the offers window, offer 1 holding this loan, or brings forward
+  // the one already open.
+  void OpenOffers();
 
  private:
   void BuildRejection(const QString& message);
@@ -75,6 +80,7 @@ class DetailsWindow : public QWidget {
   ScheduleModel* model_ = nullptr;
   QLabel* note_ = nullptr;
   QLabel* status_ = nullptr;
+  QPointer<OffersWindow> offers_;
 };
 
 }  // namespace vamcalc

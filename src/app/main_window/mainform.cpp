@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <cstddef>
+#include <optional>
 #include <variant>
 
 #include "app/details/details_window.h"
@@ -13,10 +14,12 @@
 #include "app/main_window/focus_frame.h"
 #include "app/main_window/window_place.h"
 #include "app/main_window/words_label.h"
+#include "app/offers/offers_window.h"
 #include "app/shared/program_icon.h"
 #include "app/shared/qt_text.h"
 #include "app/shared/window_font.h"
 #include "loan/loan.h"
+#include "loan/methods.h"
 #include "spelling/box_words.h"
 #include "text/number_text.h"
 #include "ui_mainform.h"
@@ -71,6 +74,8 @@ TForm1::TForm1(Reports& reports, QWidget* parent)
   // Ctrl+J means nothing to a line edit, so it works from inside a box.
   auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
   connect(details, &QShortcut::activated, this, &TForm1::Button1Click);
+  auto* offers = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+  connect(offers, &QShortcut::activated, this, &TForm1::OpenOffers);
 }
 
 TForm1::~TForm1() = default;
@@ -137,6 +142,26 @@ void TForm1::Button1Click() {
     details_ = new DetailsWindow(calculated_, decimalSeparator_, reports_, this);
     details_->setAttribute(Qt::WA_DeleteOnClose);
     details_->show();
+  });
+}
+
+void TForm1::OpenOffers() {
+  RunReported(reports_, [this] {
+    if (offers_) {
+      offers_->raise();
+      offers_->activateWindow();
+      return;
+    }
+    std::optional<LoanTerms> start;
+    if (ui_->Button1->isEnabled()) {
+      const TermsOutcome read = ReadLoanTerms(calculated_, decimalSeparator_);
+      if (const auto* terms = std::get_if<LoanTerms>(&read)) {
+        start = *terms;
+      }
+    }
+    offers_ = new OffersWindow(start, reports_, this);
+    offers_->setAttribute(Qt::WA_DeleteOnClose);
+    offers_->show();
   });
 }
 

@@ -17,6 +17,7 @@ namespace vamcalc {
 
 class BoxKeyFilter;
 class DetailsWindow;
+class OffersWindow;
 class WordsLabel;
 
 namespace Ui {
@@ -59,6 +60,11 @@ class TForm1 : public QWidget {
   // error building the window is reported.
   void Button1Click();
 
+  // The offers command (Ctrl+K anywhere in the window): opens the offers
+  // window, offer 1 holding the amount, count and rate of the last
+  // Calculate that gave results, or brings forward the one already open.
+  void OpenOffers();
+
   // Change handlers, one per box, each spelling its box into its words.
   void Edit1Change();
   void Edit2Change();
@@ -91,6 +97,7 @@ class TForm1 : public QWidget {
   // The inputs of the last Calculate that gave results.
   LoanInputs calculated_;
   QPointer<DetailsWindow> details_;
+  QPointer<OffersWindow> offers_;
 };
 
 }  // namespace vamcalc

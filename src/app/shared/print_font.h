@@ -1,4 +1,4 @@
-// The font the printed schedule is set in.
+// The font the printed tables are set in.
 #pragma once
 
 #include <QByteArray>

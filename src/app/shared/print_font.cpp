@@ -1,4 +1,4 @@
-#include "app/details/print_font.h"
+#include "app/shared/print_font.h"
 
 #include <QFile>
 #include <QFontDatabase>

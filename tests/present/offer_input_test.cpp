@@ -1,0 +1,184 @@
+#include "present/offer_input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+namespace vamcalc {
+namespace {
+
+OfferTexts Filled() {
+  OfferTexts texts;
+  texts.amount = u"1000000000";
+  texts.count = u"60";
+  texts.rate = u"23";
+  return texts;
+}
+
+template <class Change>
+OfferTexts With(Change change) {
+  OfferTexts texts = Filled();
+  change(texts);
+  return texts;
+}
+
+struct ReadCase {
+  const char* name;
+  OfferTexts texts;
+  std::int64_t amount;
+  int count;
+  std::int64_t rateE4;
+  std::int64_t feePercentE4;
+  std::int64_t deposit;
+};
+
+class ReadOfferTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadOfferTest, ReadsTheNumbers) {
+  const ReadCase& c = GetParam();
+  const OfferReading reading = ReadOffer(c.texts);
+  const auto* terms = std::get_if<OfferTerms>(&reading);
+  ASSERT_NE(terms, nullptr);
+  EXPECT_EQ(terms->amount, c.amount);
+  EXPECT_EQ(terms->count, c.count);
+  EXPECT_EQ(std::get<YearlyRate>(terms->price).e4, c.rateE4);
+  EXPECT_EQ(terms->feePercentE4, c.feePercentE4);
+  EXPECT_EQ(terms->deposit, c.deposit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadOfferTest,
+    testing::Values(
+        ReadCase{"Latin", Filled(), 1'000'000'000, 60, 230'000, 0, 0},
+        ReadCase{"PersianDigits", With([](OfferTexts& t) {
+                   t.amount = u"۱۰۰۰۰۰۰۰۰۰";
+                   t.count = u"۶۰";
+                   t.rate = u"۱۸٫۵";
+                 }),
+                 1'000'000'000, 60, 185'000, 0, 0},
+        ReadCase{"ArabicIndicDigits", With([](OfferTexts& t) {
+                   t.count = u"٤٨";
+                   t.deposit = u"٢٠٠";
+                 }),
+                 1'000'000'000, 48, 230'000, 0, 200},
+        ReadCase{"SpacesAround", With([](OfferTexts& t) {
+                   t.count = u" 60 ";
+                   t.feePercent = u" 2 ";
+                 }),
+                 1'000'000'000, 60, 230'000, 20'000, 0},
+        ReadCase{"FourDecimals", With([](OfferTexts& t) {
+                   t.rate = u"18.0525";
+                   t.feePercent = u"0.5";
+                 }),
+                 1'000'000'000, 60, 180'525, 5'000, 0},
+        ReadCase{"PointAlone", With([](OfferTexts& t) { t.rate = u".5"; }),
+                 1'000'000'000, 60, 5'000, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadOfferTest, QuotedInstalmentReplacesTheRate) {
+  const OfferReading reading = ReadOffer(With([](OfferTexts& t) {
+    t.quoted = true;
+    t.rate = u"not read";
+    t.quotedInstalment = u"۴۰۰۰۰۰۰۰";
+  }));
+  ASSERT_TRUE(std::holds_alternative<OfferTerms>(reading));
+  EXPECT_EQ(std::get<QuotedInstalment>(std::get<OfferTerms>(reading).price)
+                .amount,
+            40'000'000);
+}
+
+struct IncompleteCase {
+  const char* name;
+  OfferTexts texts;
+};
+
+class IncompleteOfferTest : public testing::TestWithParam<IncompleteCase> {};
+
+// A box the user has not reached yet is no mistake to point at.
+TEST_P(IncompleteOfferTest, IsNeitherReadNorRejected) {
+  EXPECT_TRUE(std::holds_alternative<OfferIncomplete>(
+      ReadOffer(GetParam().texts)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IncompleteOfferTest,
+    testing::Values(
+        IncompleteCase{"NewOffer", OfferTexts{}},
+        IncompleteCase{"NoAmount", With([](OfferTexts& t) { t.amount = u"  "; })},
+        IncompleteCase{"NoRate", With([](OfferTexts& t) { t.rate.clear(); })},
+        IncompleteCase{"QuotedButEmpty",
+                       With([](OfferTexts& t) { t.quoted = true; })}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCase {
+  const char* name;
+  OfferTexts texts;
+  OfferField field;
+  std::u16string_view message;
+};
+
+class BadOfferTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadOfferTest, NamesTheFieldAndItsRange) {
+  const BadCase& c = GetParam();
+  const OfferReading reading = ReadOffer(c.texts);
+  const auto* rejection = std::get_if<OfferRejection>(&reading);
+  ASSERT_NE(rejection, nullptr);
+  EXPECT_EQ(rejection->field, c.field);
+  EXPECT_EQ(rejection->message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadOfferTest,
+    testing::Values(
+        BadCase{"LetterInAmount", With([](OfferTexts& t) { t.amount = u"10a"; }),
+                OfferField::Amount,
+                u"مبلغ وام باید عددی صحیح از ۱ تا ۱٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد"},
+        BadCase{"FractionInCount", With([](OfferTexts& t) { t.count = u"6.5"; }),
+                OfferField::Count,
+                u"تعداد اقساط باید عددی صحیح از ۱ تا ۱٬۲۰۰ باشد"},
+        BadCase{"FiveDecimals",
+                With([](OfferTexts& t) { t.rate = u"18.00001"; }),
+                OfferField::Rate,
+                u"درصد سود باید عددی از ۰ تا ۱۰۰ با حداکثر چهار رقم اعشار "
+                u"باشد"},
+        BadCase{"TwoPoints", With([](OfferTexts& t) { t.feePercent = u"1.2.3"; }),
+                OfferField::FeePercent,
+                u"کارمزد (درصد) باید عددی از ۰ تا ۱۰۰ با حداکثر چهار رقم "
+                u"اعشار باشد"},
+        BadCase{"SignedFee", With([](OfferTexts& t) { t.feeAmount = u"-5"; }),
+                OfferField::FeeAmount,
+                u"کارمزد (مبلغ) باید عددی صحیح از ۰ تا "
+                u"۱٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد"},
+        BadCase{"GroupedDeposit",
+                With([](OfferTexts& t) { t.deposit = u"200,000"; }),
+                OfferField::Deposit,
+                u"سپرده باید عددی صحیح از ۰ تا مبلغ وام باشد"},
+        BadCase{"PointInGrace", With([](OfferTexts& t) { t.grace = u"3٫5"; }),
+                OfferField::Grace,
+                u"دورهٔ تنفس (ماه) باید عددی صحیح از ۰ تا ۶۰ باشد"},
+        BadCase{"QuotedWithPoint", With([](OfferTexts& t) {
+                  t.quoted = true;
+                  t.quotedInstalment = u"400.5";
+                }),
+                OfferField::QuotedInstalment,
+                u"قسط اعلام‌شده باید عددی صحیح از ۱ تا "
+                u"۲٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Values too long for 64 bits are read as out of range, not wrapped round
+// into range.
+TEST(ReadOfferTest, HugeTextsStayOutOfRange) {
+  const OfferReading reading = ReadOffer(With([](OfferTexts& t) {
+    t.count = u"18446744073709551677";
+    t.rate = u"99999999999999999999";
+  }));
+  ASSERT_TRUE(std::holds_alternative<OfferTerms>(reading));
+  const OfferOutcome outcome = WorkOutOffer(std::get<OfferTerms>(reading));
+  ASSERT_TRUE(std::holds_alternative<OfferRejection>(outcome));
+  EXPECT_EQ(std::get<OfferRejection>(outcome).field, OfferField::Count);
+}
+
+}  // namespace
+}  // namespace vamcalc

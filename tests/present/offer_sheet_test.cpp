@@ -1,0 +1,223 @@
+#include "present/offer_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "present/due_dates.h"
+#include "present/offer_flows_table.h"
+
+namespace vamcalc {
+namespace {
+
+OfferTerms Rated(std::int64_t amount, int count, std::int64_t rateE4,
+                 LoanMethod method = LoanMethod::Annuity) {
+  return OfferTerms{amount, count, method, YearlyRate{rateE4}};
+}
+
+template <class Change>
+OfferTerms With(OfferTerms terms, Change change) {
+  change(terms);
+  return terms;
+}
+
+OfferResult Worked(const OfferTerms& terms) {
+  return std::get<OfferResult>(WorkOutOffer(terms));
+}
+
+const OfferTerms kFiveYears = Rated(1'000'000'000, 60, 230'000);
+const OfferTerms kQuickRule = Rated(1'000'000'000, 60, 230'000,
+                                    LoanMethod::QuickRule);
+const OfferTerms kGraceMonthly =
+    With(Rated(1'000'000'000, 48, 200'000),
+         [](OfferTerms& t) { t.graceMonths = 6; });
+const OfferTerms kQuoted = OfferTerms{1'000'000'000, 36, LoanMethod::Annuity,
+                                      QuotedInstalment{40'000'000}};
+
+struct SheetCase {
+  const char* name;
+  OfferTerms terms;
+  Figures figures;
+  // received, first, last, paid, cost, effective, nominal, solved
+  std::array<std::u16string_view, kOfferFigures> texts;
+};
+
+class OfferFigureTextsTest : public testing::TestWithParam<SheetCase> {};
+
+TEST_P(OfferFigureTextsTest, WritesEachFigure) {
+  const SheetCase& c = GetParam();
+  const auto texts = OfferFigureTexts(Worked(c.terms), c.figures);
+  for (std::size_t i = 0; i < kOfferFigures; ++i) {
+    EXPECT_EQ(texts[i], c.texts[i]) << "figure " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, OfferFigureTextsTest,
+    testing::Values(
+        SheetCase{"EqualInstalmentsPersian", kFiveYears, Figures::Persian,
+                  {u"۱٬۰۰۰٬۰۰۰٬۰۰۰", u"۲۸٬۱۹۰٬۴۷۱", u"۲۸٬۱۹۰٬۴۷۲",
+                   u"۱٬۶۹۱٬۴۲۸٬۲۶۱", u"۶۹۱٬۴۲۸٬۲۶۱", u"۲۵٫۵۹٪", u"۲۳٫۰۰٪",
+                   u""}},
+        SheetCase{"QuickRuleLatin", kQuickRule, Figures::Latin,
+                  {u"1,000,000,000", u"26,409,722", u"26,409,735",
+                   u"1,584,583,333", u"584,583,333", u"21.76%", u"19.85%",
+                   u""}},
+        SheetCase{"FeeCutsWhatIsReceived",
+                  With(kFiveYears, [](OfferTerms& t) { t.feePercentE4 = 20'000; }),
+                  Figures::Latin,
+                  {u"980,000,000", u"28,190,471", u"28,190,472",
+                   u"1,691,428,261", u"711,428,261", u"26.82%", u"24.00%",
+                   u""}},
+        SheetCase{"QuotedHasItsRateSolved", kQuoted, Figures::Latin,
+                  {u"1,000,000,000", u"40,000,000", u"40,000,000",
+                   u"1,440,000,000", u"440,000,000", u"28.64%", u"25.45%",
+                   u"25.4534%"}},
+        SheetCase{"NoRateGivesTheQuotedInstalment",
+                  OfferTerms{1'000'000'000, 10, LoanMethod::Annuity,
+                             QuotedInstalment{1'000'000}},
+                  Figures::Latin,
+                  {u"1,000,000,000", u"1,000,000", u"1,000,000", u"10,000,000",
+                   u"-990,000,000",
+                   u"این پیشنهاد هزینه‌ای ندارد: آنچه دریافت می‌شود، با سود "
+                   u"سپرده، از آنچه پرداخت می‌شود بیشتر است",
+                   u"", u"هیچ نرخی از ۰ تا ۱۰۰ درصد این قسط را نمی‌دهد"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OfferPartNameTest, CaptionThenOffer) {
+  EXPECT_EQ(OfferPartName(u"مبلغ وام", 0, Figures::Persian),
+            u"مبلغ وام، پیشنهاد ۱");
+  EXPECT_EQ(OfferPartName(u"روش", 3, Figures::Latin), u"روش، پیشنهاد 4");
+}
+
+struct VerdictCase {
+  const char* name;
+  std::vector<std::optional<OfferTerms>> offers;  // nothing: no figures
+  Figures figures;
+  std::vector<std::size_t> cheapest;
+  std::u16string_view text;
+};
+
+class JudgeOffersTest : public testing::TestWithParam<VerdictCase> {};
+
+TEST_P(JudgeOffersTest, SaysWhichIsCheaper) {
+  const VerdictCase& c = GetParam();
+  std::vector<OfferResult> results;
+  results.reserve(c.offers.size());
+  std::vector<const OfferResult*> offers;
+  for (const auto& terms : c.offers) {
+    if (terms) {
+      results.push_back(Worked(*terms));
+      offers.push_back(&results.back());
+    } else {
+      offers.push_back(nullptr);
+    }
+  }
+  const OfferVerdict verdict = JudgeOffers(offers, c.figures);
+  EXPECT_EQ(verdict.cheapest, c.cheapest);
+  EXPECT_EQ(verdict.text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, JudgeOffersTest,
+    testing::Values(
+        VerdictCase{"SecondCheaper", {kFiveYears, kQuickRule}, Figures::Persian,
+                    {1},
+                    u"پیشنهاد ۲ ارزان‌تر است: نرخ مؤثر ۲۱٫۷۶٪ در برابر ۲۵٫۵۹٪"
+                    u"\nهزینهٔ پیشنهاد ۱ از پیشنهاد ۲، ۱۰۶٬۸۴۴٬۹۲۸ ریال بیشتر "
+                    u"است"},
+        VerdictCase{"EqualRatesSaidEqual", {kFiveYears, kFiveYears},
+                    Figures::Latin, {0, 1},
+                    u"نرخ مؤثر پیشنهاد 1 و پیشنهاد 2 برابر است: 25.59%"
+                    u"\nهزینهٔ پیشنهاد 2 از پیشنهاد 1 برابر است"},
+        // The verdict goes by the rate: an offer dearer by it may still
+        // cost fewer rials, and the difference says so.
+        VerdictCase{"DearerRateSmallerCost", {kQuickRule, kGraceMonthly},
+                    Figures::Latin, {0},
+                    u"پیشنهاد 1 ارزان‌تر است: نرخ مؤثر 21.76% در برابر 21.94%"
+                    u"\nهزینهٔ پیشنهاد 2 از پیشنهاد 1، 23,925,927 ریال کمتر "
+                    u"است"},
+        VerdictCase{"CheapestOfThree",
+                    {Rated(300'000'000, 36, 40'000, LoanMethod::QuickRule),
+                     kFiveYears, kGraceMonthly},
+                    Figures::Latin, {0},
+                    u"پیشنهاد 1 ارزان‌ترین است: نرخ مؤثر 4.00% در برابر "
+                    u"25.59%، 21.94%"
+                    u"\nهزینهٔ پیشنهاد 2 از پیشنهاد 1، 672,928,261 ریال بیشتر "
+                    u"است"
+                    u"\nهزینهٔ پیشنهاد 3 از پیشنهاد 1، 542,157,406 ریال بیشتر "
+                    u"است"},
+        VerdictCase{"OfferWithoutFiguresKeepsItsNumber",
+                    {std::nullopt, kFiveYears, kQuickRule}, Figures::Latin,
+                    {2},
+                    u"پیشنهاد 3 ارزان‌تر است: نرخ مؤثر 21.76% در برابر 25.59%"
+                    u"\nهزینهٔ پیشنهاد 2 از پیشنهاد 3، 106,844,928 ریال بیشتر "
+                    u"است"},
+        VerdictCase{"OneOfferIsNoComparison", {kFiveYears, std::nullopt},
+                    Figures::Latin, {}, u""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComparisonTabTextTest, FiguresInColumnsThenTheVerdict) {
+  const OfferResult first = Worked(kFiveYears);
+  const OfferResult second = Worked(kQuickRule);
+  const std::vector<const OfferResult*> offers{&first, nullptr, &second};
+  EXPECT_EQ(ComparisonTabText(offers),
+            u"\tپیشنهاد 1\tپیشنهاد 3\n"
+            u"دریافتی در آغاز\t1000000000\t1000000000\n"
+            u"قسط نخست\t28190471\t26409722\n"
+            u"قسط آخر\t28190472\t26409735\n"
+            u"جمع پرداختی\t1691428261\t1584583333\n"
+            u"هزینهٔ وام\t691428261\t584583333\n"
+            u"نرخ مؤثر سالانه\t25.59\t21.76\n"
+            u"نرخ اسمی سالانه\t23.00\t19.85\n"
+            u"پیشنهاد 3 ارزان‌تر است: نرخ مؤثر 21.76% در برابر 25.59%\n"
+            u"هزینهٔ پیشنهاد 1 از پیشنهاد 3، 106,844,928 ریال بیشتر است\n");
+}
+
+// A deposit earning 5 %: its interest each month, returned with the last
+// instalment; the net flows add up to the cost, paid out.
+TEST(OfferFlowsTableTest, MonthsWithDatesAndTotals) {
+  const OfferResult result = Worked(With(
+      Rated(1'000'000'000, 60, 180'000), [](OfferTerms& t) {
+        t.deposit = 200'000'000;
+        t.depositRateE4 = 50'000;
+      }));
+  const QDate loanDate = JalaliCalendar().dateFromParts(1403, 11, 30);
+  const OfferFlowsTable table(result.flows, loanDate);
+  ASSERT_EQ(table.LineCount(), 62);
+  const auto line = [&table](int at) {
+    std::vector<std::u16string> cells;
+    for (int column = 0; column < OfferFlowsTable::kColumns; ++column) {
+      cells.push_back(table.Cell(at, column, Figures::Latin));
+    }
+    return cells;
+  };
+  using Cells = std::vector<std::u16string>;
+  EXPECT_EQ(line(0), (Cells{u"0", u"1403/11/30", u"0", u"800,000,000",
+                            u"800,000,000"}));
+  EXPECT_EQ(line(1), (Cells{u"1", u"1403/12/30", u"25,393,427", u"833,333",
+                            u"-24,560,094"}));
+  EXPECT_EQ(line(60), (Cells{u"60", u"1408/11/30", u"25,393,470",
+                             u"200,833,333", u"175,439,863"}));
+  EXPECT_TRUE(table.IsTotals(61));
+  EXPECT_EQ(line(61), (Cells{u"جمع", u"", u"1,523,605,663", u"1,049,999,980",
+                             u"-473,605,683"}));
+  EXPECT_EQ(table.Cell(0, 1, Figures::Persian), u"۱۴۰۳/۱۱/۳۰");
+  EXPECT_EQ(table.Cell(62, 0, Figures::Latin), u"");
+
+  const std::u16string tabs = table.TabText();
+  EXPECT_EQ(tabs.substr(0, tabs.find(u'\n', tabs.find(u'\n') + 1) + 1),
+            u"ماه\tتاریخ\tپرداختی\tدریافتی\tخالص\n"
+            u"0\t1403/11/30\t0\t800000000\t800000000\n");
+  const std::string csv = table.Csv();
+  EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_NE(csv.find("\r\n60,1408/11/30,25393470,200833333,175439863\r\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace vamcalc
