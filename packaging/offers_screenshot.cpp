@@ -15,6 +15,7 @@
 #include "app/shared/reports.h"
 #include "app/start_up/guarded_application.h"
 #include "loan/methods.h"
+#include "present/due_dates.h"
 #include "present/method_table.h"
 
 namespace {
@@ -44,7 +45,9 @@ int main(int argc, char** argv) {
   qputenv("QT_SCALE_FACTOR", "1");
   vamcalc::GuardedApplication app(argc, argv);
   vamcalc::OffersWindow window(
-      vamcalc::LoanTerms{1'000'000'000, 60, 230'000}, vamcalc::MessageBoxes());
+      vamcalc::LoanTerms{1'000'000'000, 60, 230'000},
+      vamcalc::JalaliCalendar().dateFromParts(1403, 11, 30),
+      vamcalc::MessageBoxes());
   for (int i = 1; i < 4; ++i) {
     window.findChild<QPushButton*>(QStringLiteral("AddOffer"))->click();
   }

@@ -255,7 +255,7 @@ void DetailsWindow::OpenOffers() {
       offers_->activateWindow();
       return;
     }
-    offers_ = new OffersWindow(details_->Terms(), reports_, this);
+    offers_ = new OffersWindow(details_->Terms(), loanDate_->date(), reports_, this);
     offers_->setAttribute(Qt::WA_DeleteOnClose);
     offers_->show();
   });

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QDate>
 #include <QShortcut>
 #include <QShowEvent>
 #include <cstddef>
@@ -159,7 +160,7 @@ void TForm1::OpenOffers() {
         start = *terms;
       }
     }
-    offers_ = new OffersWindow(start, reports_, this);
+    offers_ = new OffersWindow(start, QDate::currentDate(), reports_, this);
     offers_->setAttribute(Qt::WA_DeleteOnClose);
     offers_->show();
   });

@@ -37,8 +37,8 @@ QString Title() { return QStringLiteral("مقایسهٔ پیشنهادهای و�
 }  // namespace
 
 OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
-                           Reports& reports, QWidget* parent)
-    : QWidget(parent, Qt::Window), reports_(reports) {
+                           QDate loanDate, Reports& reports, QWidget* parent)
+    : QWidget(parent, Qt::Window), loanDate_(loanDate), reports_(reports) {
   setObjectName(QStringLiteral("OffersWindow"));
   setWindowTitle(Title());
   setLayoutDirection(Qt::RightToLeft);
@@ -244,7 +244,7 @@ void OffersWindow::ShowFlows() {
     flows_->SetTable(std::nullopt);
     return;
   }
-  flows_->SetTable(OfferFlowsTable(result->flows, QDate::currentDate()));
+  flows_->SetTable(OfferFlowsTable(result->flows, loanDate_));
 }
 
 void OffersWindow::CopyComparison() {

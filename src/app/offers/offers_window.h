@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -30,10 +31,10 @@ class OffersWindow : public QWidget {
   static constexpr std::size_t kMaxOffers = 4;
 
   // Builds the window, hidden, with one empty offer of equal instalments,
-  // or holding `start`'s amount, count and rate when given. Errors of its
-  // buttons go to `reports`.
-  explicit OffersWindow(const std::optional<LoanTerms>& start,
-                        Reports& reports, QWidget* parent = nullptr);
+  // or holding `start`'s amount, count and rate when given; the cash flows
+  // are dated from `loanDate`. Errors of its buttons go to `reports`.
+  OffersWindow(const std::optional<LoanTerms>& start, QDate loanDate,
+               Reports& reports, QWidget* parent = nullptr);
   ~OffersWindow() override;
 
   // Saves the cash flows shown as CSV or PDF at `path`, reporting a
@@ -58,6 +59,7 @@ class OffersWindow : public QWidget {
   QString AskPath(const QString& suffix, const QString& filter);
   bool Save(const QString& path, const QString& kind, const QByteArray& bytes);
 
+  QDate loanDate_;
   Reports& reports_;
   std::vector<OfferColumn*> columns_;
   QHBoxLayout* columnsRow_ = nullptr;

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "app/offers/offer_column.h"
 #include "app/offers/offers_window.h"
 #include "form_fixture.h"
+#include "present/due_dates.h"
 #include "present/method_table.h"
 #include "window_test_main.h"
 
@@ -51,7 +53,8 @@ QString Suffix(int offer) {
 
 struct OffersFixture {
   explicit OffersFixture(std::optional<vamcalc::LoanTerms> start = std::nullopt)
-      : window(start, reports) {
+      : window(start, vamcalc::JalaliCalendar().dateFromParts(1403, 11, 30),
+               reports) {
     window.show();
   }
 
@@ -504,10 +507,16 @@ class OffersWindowTest : public QObject {
     QWidget* last = &details;
     while (last->nextInFocusChain() != &details) last = last->nextInFocusChain();
     QCOMPARE(last, button);
+    details.findChild<QDateEdit*>(u"LoanDate"_s)
+        ->setDate(vamcalc::JalaliCalendar().dateFromParts(1404, 6, 31));
     QTest::keyClick(&details, Qt::Key_K, Qt::ControlModifier);
     auto* offers = details.findChild<OffersWindow*>();
     QVERIFY(offers);
     QCOMPARE(offers->findChild<QLineEdit*>(u"Box2"_s)->text(), u"4.5"_s);
+    // The flows are dated from the details window's loan date.
+    QAbstractItemModel* flows =
+        offers->findChild<QTableView*>(u"Flows"_s)->model();
+    QCOMPARE(flows->index(1, 1).data().toString(), u"۱۴۰۴/۰۷/۳۰"_s);
     QVERIFY(reports.errors.isEmpty());
   }
 
