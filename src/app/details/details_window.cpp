@@ -5,8 +5,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -273,17 +271,9 @@ void DetailsWindow::CopySchedule() {
 }
 
 QString DetailsWindow::AskPath(const QString& suffix, const QString& filter) {
-  const QString name = QDir::home().filePath(
-      FromU16(details_->FileName(PickedMethod(), ToU16(suffix))));
-  // A dialog is a window of its own, which takes the application's
-  // direction rather than this window's.
-  QFileDialog dialog(this, Title(), name, filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setLayoutDirection(Qt::RightToLeft);
-  if (dialog.exec() != QDialog::Accepted) {
-    return QString();
-  }
-  return dialog.selectedFiles().value(0);
+  return AskSavePath(this, Title(),
+                     FromU16(details_->FileName(PickedMethod(), ToU16(suffix))),
+                     filter);
 }
 
 void DetailsWindow::AskAndSaveCsv() {
@@ -304,29 +294,18 @@ void DetailsWindow::AskAndSavePdf() {
 
 bool DetailsWindow::SaveCsv(const QString& path) {
   const std::string csv = model_->Table().Csv();
-  return Save(path, QStringLiteral("CSV"),
-              QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+  return SaveAndTell(path, QStringLiteral("CSV"),
+                     QByteArray(csv.data(), static_cast<qsizetype>(csv.size())),
+                     *status_, reports_);
 }
 
 bool DetailsWindow::SavePdf(const QString& path) {
   const SchedulePrint print{details_->InputsLine(PickedFigures()),
                             details_->Summaries().at(PickedMethod()),
                             model_->Table(), PickedFigures()};
-  return Save(path, QStringLiteral("PDF"), SchedulePdf(print));
+  return SaveAndTell(path, QStringLiteral("PDF"), SchedulePdf(print), *status_,
+                     reports_);
 }
 
-bool DetailsWindow::Save(const QString& path, const QString& kind,
-                         const QByteArray& bytes) {
-  const QString failure = SaveWhole(path, bytes);
-  if (!failure.isEmpty()) {
-    status_->setText(failure);
-    reports_.ShowError(failure);
-    return false;
-  }
-  status_->setText(kRightToLeftMessage +
-                   QStringLiteral("%1 در «%2» ذخیره شد.")
-                       .arg(kind, IsolatedPath(path)));
-  return true;
-}
 
 }  // namespace vamcalc

@@ -3,7 +3,6 @@
 // away (clipboard, CSV, PDF).
 #pragma once
 
-#include <QByteArray>
 #include <QPointer>
 #include <QWidget>
 #include <cstddef>
@@ -61,7 +60,6 @@ class DetailsWindow : public QWidget {
   void BuildDetails();
   QWidget* BuildOptions();
   QWidget* BuildScheduleBar();
-  bool Save(const QString& path, const QString& kind, const QByteArray& bytes);
   QString AskPath(const QString& suffix, const QString& filter);
 
   // The method whose schedule is shown, as an index into kMethods.

@@ -4,8 +4,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -262,22 +260,14 @@ void OffersWindow::CopyFlows() {
 }
 
 QString OffersWindow::AskPath(const QString& suffix, const QString& filter) {
-  const QString name = QDir::home().filePath(
+  const QString name =
       QStringLiteral("جریان-پول-%1.%2")
           .arg(FromU16(OfferName(static_cast<std::size_t>(
                                      flowsOffer_->currentIndex()),
                                  Figures::Plain))
                    .replace(u' ', u'-'),
-               suffix));
-  // A dialog is a window of its own, which takes the application's
-  // direction rather than this window's.
-  QFileDialog dialog(this, Title(), name, filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setLayoutDirection(Qt::RightToLeft);
-  if (dialog.exec() != QDialog::Accepted) {
-    return QString();
-  }
-  return dialog.selectedFiles().value(0);
+               suffix);
+  return AskSavePath(this, Title(), name, filter);
 }
 
 void OffersWindow::AskAndSaveCsv() {
@@ -307,8 +297,9 @@ bool OffersWindow::SaveCsv(const QString& path) {
     return false;
   }
   const std::string csv = flows_->Table()->Csv();
-  return Save(path, QStringLiteral("CSV"),
-              QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+  return SaveAndTell(path, QStringLiteral("CSV"),
+                     QByteArray(csv.data(), static_cast<qsizetype>(csv.size())),
+                     *status_, reports_);
 }
 
 bool OffersWindow::SavePdf(const QString& path) {
@@ -346,21 +337,9 @@ bool OffersWindow::SavePdf(const QString& path) {
     table.lines.push_back(cells);
     table.bold.push_back(flows->IsTotals(line));
   }
-  return Save(path, QStringLiteral("PDF"), TablePdf(table));
+  return SaveAndTell(path, QStringLiteral("PDF"), TablePdf(table), *status_,
+                     reports_);
 }
 
-bool OffersWindow::Save(const QString& path, const QString& kind,
-                        const QByteArray& bytes) {
-  const QString failure = SaveWhole(path, bytes);
-  if (!failure.isEmpty()) {
-    status_->setText(failure);
-    reports_.ShowError(failure);
-    return false;
-  }
-  status_->setText(kRightToLeftMessage +
-                   QStringLiteral("%1 در «%2» ذخیره شد.")
-                       .arg(kind, IsolatedPath(path)));
-  return true;
-}
 
 }  // namespace vamcalc

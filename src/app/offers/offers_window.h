@@ -3,7 +3,6 @@
 // an offer's monthly cash flows as a table to copy or save.
 #pragma once
 
-#include <QByteArray>
 #include <QDate>
 #include <QWidget>
 #include <optional>
@@ -57,7 +56,6 @@ class OffersWindow : public QWidget {
   void OrderTabs();
   std::vector<const OfferResult*> Results() const;
   QString AskPath(const QString& suffix, const QString& filter);
-  bool Save(const QString& path, const QString& kind, const QByteArray& bytes);
 
   QDate loanDate_;
   Reports& reports_;

@@ -1,13 +1,16 @@
 #include "app/shared/saved_file.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <cerrno>
 #include <optional>
 
 #include "app/shared/report_text.h"
+#include "app/shared/reports.h"
 
 namespace vamcalc {
 
@@ -124,6 +127,32 @@ QString SaveWhole(const QString& path, const QByteArray& bytes) {
     return NotSaved(path, Cause(path, bytes.size(), *failure));
   }
   return QString();
+}
+
+QString AskSavePath(QWidget* parent, const QString& title, const QString& name,
+                    const QString& filter) {
+  // A dialog is a window of its own, which takes the application's
+  // direction rather than its parent's.
+  QFileDialog dialog(parent, title, QDir::home().filePath(name), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setLayoutDirection(Qt::RightToLeft);
+  if (dialog.exec() != QDialog::Accepted) {
+    return QString();
+  }
+  return dialog.selectedFiles().value(0);
+}
+
+bool SaveAndTell(const QString& path, const QString& kind,
+                 const QByteArray& bytes, QLabel& status, Reports& reports) {
+  const QString failure = SaveWhole(path, bytes);
+  if (!failure.isEmpty()) {
+    status.setText(failure);
+    reports.ShowError(failure);
+    return false;
+  }
+  status.setText(kRightToLeftMessage + QStringLiteral("%1 در «%2» ذخیره شد.")
+                                           .arg(kind, IsolatedPath(path)));
+  return true;
 }
 
 QString IsolatedPath(const QString& path) {

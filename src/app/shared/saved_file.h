@@ -4,7 +4,12 @@
 #include <QByteArray>
 #include <QString>
 
+class QLabel;
+class QWidget;
+
 namespace vamcalc {
+
+class Reports;
 
 // Puts `bytes` in a file at `path`. They are written beside it in one call,
 // flushed and found on the disk at their full length before anything is
@@ -15,6 +20,18 @@ namespace vamcalc {
 // Returns the empty text on success, else a Persian line, right to left,
 // saying that the file was not saved and why. Never throws but for memory.
 QString SaveWhole(const QString& path, const QByteArray& bytes);
+
+// Asks where to save, in a save dialog over `parent` opened right to left
+// in the home folder with `name` offered. Returns the path, or the empty
+// text when the user cancels.
+QString AskSavePath(QWidget* parent, const QString& title, const QString& name,
+                    const QString& filter);
+
+// Saves `bytes` at `path` with SaveWhole and tells how it went: on `status`
+// ("CSV در «…» ذخیره شد." with `kind`), and also in `reports` when it failed.
+// Returns whether it was saved.
+bool SaveAndTell(const QString& path, const QString& kind,
+                 const QByteArray& bytes, QLabel& status, Reports& reports);
 
 // `path` as a Persian line shows it: with the system's separators, isolated
 // so that it reads left to right, as typed, inside the right-to-left line.
