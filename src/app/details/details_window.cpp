@@ -23,6 +23,7 @@
 #include "app/details/schedule_model.h"
 #include "app/details/schedule_pdf.h"
 #include "app/offers/offers_window.h"
+#include "app/shared/figure_table.h"
 #include "app/shared/plain_text_label.h"
 #include "app/shared/qt_text.h"
 #include "app/shared/report_text.h"
@@ -96,22 +97,9 @@ void DetailsWindow::BuildDetails() {
 
   layout->addWidget(BuildScheduleBar());
   model_ = new ScheduleModel(this);
-  table_ = new QTableView(this);
+  table_ = NewFigureTable(model_, QStringLiteral("جدول اقساط"), this);
   table_->setObjectName(QStringLiteral("Schedule"));
-  table_->setAccessibleName(QStringLiteral("جدول اقساط"));
-  table_->setModel(model_);
   table_->setItemDelegate(new ScheduleDelegate(table_));
-  table_->verticalHeader()->hide();
-  // Rows as high as their text needs, all alike, so that a long schedule
-  // shows many rows and is laid out without measuring each.
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setAlternatingRowColors(true);
-  // Tab leaves the table for the next control; the arrows move within it.
-  table_->setTabKeyNavigation(false);
   layout->addWidget(table_, 1);
   note_ = WrappedLabel(QString(), this);
   note_->setObjectName(QStringLiteral("RoundingNote"));

@@ -17,6 +17,7 @@
 
 #include "app/offers/offer_column.h"
 #include "app/offers/offer_flows_model.h"
+#include "app/shared/figure_table.h"
 #include "app/shared/plain_text_label.h"
 #include "app/shared/qt_text.h"
 #include "app/shared/report_text.h"
@@ -82,18 +83,8 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   flowsBar_ = BuildFlowsBar();
   layout->addWidget(flowsBar_);
   flows_ = new OfferFlowsModel(this);
-  table_ = new QTableView(this);
+  table_ = NewFigureTable(flows_, QStringLiteral("جریان پول ماه به ماه"), this);
   table_->setObjectName(QStringLiteral("Flows"));
-  table_->setAccessibleName(QStringLiteral("جریان پول ماه به ماه"));
-  table_->setModel(flows_);
-  table_->verticalHeader()->hide();
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setAlternatingRowColors(true);
-  table_->setTabKeyNavigation(false);
   table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 6);
   layout->addWidget(table_);
   status_ = new PlainTextLabel(QString(), true, this);
