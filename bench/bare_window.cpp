@@ -50,6 +50,8 @@ BareWindow::BareWindow(bool selectableWords, QWidget* parent)
   }
   auto* button = new QPushButton(QStringLiteral("محاسبه"), this);
   button->setGeometry(159, 300, 82, 25);
+  auto* details = new QPushButton(QStringLiteral("جزئیات…"), this);
+  details->setGeometry(12, 300, 82, 25);
 }
 
 }  // namespace vamcalc

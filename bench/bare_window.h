@@ -1,5 +1,5 @@
 // The floor the program's window is measured against: a Qt window of the
-// same sixteen widgets, with the same font and captions, that does nothing.
+// same seventeen widgets, with the same font and captions, that does nothing.
 #pragma once
 
 #include <QWidget>
@@ -9,7 +9,7 @@ class QLineEdit;
 
 namespace vamcalc {
 
-// Five captions, five boxes, a button and five empty word labels in the
+// Five captions, five boxes, two buttons and five empty word labels in the
 // window's size and font; no handler, filter or check is attached. With
 // `selectableWords` the word labels can be selected with the mouse, as the
 // program's can.

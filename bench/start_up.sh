@@ -1,30 +1,56 @@
 #!/usr/bin/env bash
-# Starts the program and the bare windows of start_up_bench.cpp side by
-# side, each until its window is first on the screen, and prints the median
-# wall time, processor time and peak resident memory of each and their
-# ratios to the bare window.
-# Wall time is taken by the shell, processor time (to 10 ms) and peak memory
-# by GNU time. Usage: bench/start_up.sh START_BENCH [RUNS], on an X display
-# (under xvfb-run where there is none).
+# Starts window programs in turns, each until its window, captioned like the
+# program's, is mapped on the X display, then ends it; prints for each the
+# median wall time, processor time and peak resident memory, and the median
+# of its ratios to the first program (the floor) started in the same round.
+# Wall time runs from the start to the moment the window is found mapped,
+# looked for every 5 ms; processor time and peak memory are the program's
+# own, counted by RUN_STAT.
+# Usage: bench/start_up.sh RUN_STAT RUNS NAME=PROGRAM... (on an X display)
 set -euo pipefail
 
-bench=$1
-runs=${2:-21}
+run_stat=$1
+runs=$2
+shift 2
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent  # no bus autolaunch
+one=$(mktemp)
 out=$(mktemp)
-trap 'rm -f "$out" "$out.one"' EXIT
+trap 'rm -f "$one" "$out"' EXIT
 
-# Taken in turns, so that load from other programs falls on all alike.
+# Prints the milliseconds until a window named like the program's is mapped,
+# then ends the program; gives up after 20 seconds.
+time_to_window() {
+  local start now pid
+  start=$(date +%s%N)
+  "$run_stat" "$one" "$1" >/dev/null 2>&1 &
+  pid=$!
+  for ((i = 0; i < 4000; i++)); do
+    if xdotool search --onlyvisible --name 'Tormesh' >/dev/null 2>&1; then
+      now=$(date +%s%N)
+      kill "$pid"
+      wait "$pid" || true
+      echo $(((now - start) / 1000))
+      return
+    fi
+    sleep 0.005
+  done
+  kill "$pid"
+  wait "$pid" || true
+  echo "start_up.sh: no window of $1 in 20 seconds" >&2
+  exit 1
+}
+
 for ((run = 0; run < runs; run++)); do
-  for mode in program bare dressed iconed; do
-    start=$(date +%s%N)
-    /usr/bin/time -f "%U %S %M" -o "$out.one" \
-      env QT_QPA_PLATFORM=xcb "$bench" "$mode" >/dev/null 2>&1
-    end=$(date +%s%N)
-    echo "$mode $(((end - start) / 1000)) $(cat "$out.one")" >>"$out"
+  for entry in "$@"; do
+    : >"$one"
+    wall=$(time_to_window "${entry#*=}")
+    echo "$run ${entry%%=*} $wall $(cat "$one")" >>"$out"
+    # Lets the display settle, as a user would not start two at once.
+    sleep 0.2
   done
 done
 
-awk '
+awk -v names="$*" '
 function median(list, n,    sorted, i, j, t) {
   for (i = 1; i <= n; i++) sorted[i] = list[i];
   for (i = 2; i <= n; i++)
@@ -33,25 +59,23 @@ function median(list, n,    sorted, i, j, t) {
     }
   return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2;
 }
-$1 ~ /^(program|bare|dressed|iconed)$/ {
-  n[$1]++
-  wall[$1, n[$1]] = $2 / 1000
-  cpu[$1, n[$1]] = ($3 + $4) * 1000
-  rss[$1, n[$1]] = $5 / 1024
-}
+{ wall[$2, $1] = $3 / 1000; cpu[$2, $1] = $4 / 1000; peak[$2, $1] = $5; last = $1 }
 END {
-  printf "%-8s %5s %9s %9s %10s %7s %7s %7s\n", "", "runs", "wall ms",
-         "cpu ms", "peak MiB", "wall x", "cpu x", "peak x"
-  split("bare dressed iconed program", modes, " ")
-  for (m = 1; m <= 4; m++) {
-    mode = modes[m]
-    for (i = 1; i <= n[mode]; i++) {
-      w[i] = wall[mode, i]; c[i] = cpu[mode, i]; r[i] = rss[mode, i]
+  count = split(names, entries, " ")
+  for (e = 1; e <= count; e++) { split(entries[e], parts, "="); order[e] = parts[1] }
+  floor = order[1]
+  printf "%-8s %5s %8s %8s %10s %7s %7s %7s\n", "", "runs", "wall ms",
+         "cpu ms", "peak KiB", "wall x", "cpu x", "peak x"
+  for (e = 1; e <= count; e++) {
+    name = order[e]; n = last + 1
+    for (r = 0; r < n; r++) {
+      w[r + 1] = wall[name, r]; c[r + 1] = cpu[name, r]; p[r + 1] = peak[name, r]
+      rw[r + 1] = wall[name, r] / wall[floor, r]
+      rc[r + 1] = cpu[name, r] / cpu[floor, r]
+      rp[r + 1] = peak[name, r] / peak[floor, r]
     }
-    mw[mode] = median(w, n[mode]); mc[mode] = median(c, n[mode])
-    mr[mode] = median(r, n[mode])
-    printf "%-8s %5d %9.0f %9.0f %10.1f %7.2f %7.2f %7.2f\n", mode, n[mode],
-           mw[mode], mc[mode], mr[mode], mw[mode] / mw["bare"],
-           mc[mode] / mc["bare"], mr[mode] / mr["bare"]
+    printf "%-8s %5d %8.1f %8.1f %10d %7.3f %7.3f %7.3f\n", name, n,
+           median(w, n), median(c, n), median(p, n), median(rw, n),
+           median(rc, n), median(rp, n)
   }
 }' "$out"

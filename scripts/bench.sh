@@ -8,9 +8,9 @@
 # schedule beside an empty window, off screen and on an X display (Xvfb
 # where there is none) from construction to its first painted frame, and
 # that schedule with its due dates alone; the program's peak memory beside
-# that bare window's; and the program's start, until its window is first on
-# the screen, beside the bare window's with and without the program's font
-# and translations.
+# that bare window's; and the program's start, until its window is mapped,
+# beside the floor's in ../shared/perf and the bare window's with the
+# program's font and translations.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +18,7 @@ bash scripts/setup.sh bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target vamcalc vamcalc_logic_bench \
   vamcalc_window_bench vamcalc_bare_window vamcalc_details_bench \
-  vamcalc_start_bench vamcalc_details_open >/dev/null
+  vamcalc_start_bench vamcalc_run_stat vamcalc_details_open >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 
@@ -78,11 +78,27 @@ awk -v program="$program" -v bare="$bare" 'BEGIN {
 }'
 
 echo
-echo "== Start until the window is first on the screen, 21 runs in turns (medians)"
-# On the X11 display the program meets on a desktop, where the window icon
-# and the fonts cost what they cost there; a virtual one where there is none.
+echo "== Start until the window is mapped, 21 rounds in turns (medians; x: against the floor)"
+# The floor is the team's bare window in ../shared/perf (VAMCALC_FLOOR names
+# another folder of it): the same seventeen widgets and caption in a Qt
+# window, no font, translation or icon of its own. "dressed" is this
+# benchmark's bare window given the program's font, captions and Qt's
+# Persian texts, which the program cannot start without.
+floor_source=${VAMCALC_FLOOR:-../shared/perf}
+if [ ! -f "$floor_source/bare.cpp" ]; then
+  echo "no floor in $floor_source (set VAMCALC_FLOOR); start-up not measured"
+  exit 0
+fi
+cmake -S "$floor_source" -B build-bench/floor -G Ninja \
+  -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-bench/floor >/dev/null
+start_up=(bash bench/start_up.sh build-bench/bench/vamcalc_run_stat 21
+  floor=build-bench/floor/bare dressed=build-bench/bench/vamcalc_start_bench
+  program=build-bench/src/app/vamcalc)
+# On the X11 display the program meets on a desktop; a virtual one where
+# there is none.
 if [ -n "${DISPLAY:-}" ]; then
-  bash bench/start_up.sh build-bench/bench/vamcalc_start_bench 21
+  QT_QPA_PLATFORM=xcb "${start_up[@]}"
 else
-  xvfb-run -a bash bench/start_up.sh build-bench/bench/vamcalc_start_bench 21
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "${start_up[@]}"
 fi

@@ -12,12 +12,12 @@ test=("${build[@]}" libgtest-dev xvfb xauth desktop-file-utils appstream
   dpkg-dev file lintian libicu-dev poppler-utils)
 fuzz=(cmake ninja-build pkgconf clang libclang-rt-14-dev llvm libmpfr-dev
   libicu-dev libboost-dev)
-bench=("${build[@]}" libbenchmark-dev libicu-dev xvfb xauth time)
+bench=("${build[@]}" libbenchmark-dev libicu-dev xvfb xauth xdotool)
 package=("${build[@]}" dpkg-dev file lintian)
 windows=("${build[@]}" libgtest-dev g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis xvfb
   xauth dpkg-dev icoutils)
-icons=(librsvg2-bin)
+icons=(librsvg2-bin netpbm)
 
 if [ $# -eq 0 ]; then
   echo "usage: bash scripts/setup.sh build|test|fuzz|bench|package|windows|icons..." >&2

@@ -51,6 +51,9 @@ TForm1::TForm1(Reports& reports, QWidget* parent)
       ui_(std::make_unique<Ui::TForm1>()),
       reports_(reports),
       decimalSeparator_(DecimalSeparator(QLocale::system())) {
+  // Before the controls are made, so that they take it as they are made
+  // instead of each laying out again (1.6 M instructions at start).
+  setFont(WindowFont());
   ui_->setupUi(this);
   fields_ = {{
       {ui_->Edit1, ui_->Label6, ui_->Label1, &TForm1::Edit1Change},
@@ -60,7 +63,6 @@ TForm1::TForm1(Reports& reports, QWidget* parent)
       {ui_->Edit5, ui_->Label10, ui_->Label5, &TForm1::Edit5Change},
   }};
   setFixedSize(size());
-  setFont(WindowFont());
   // The application's icon where the program gave it one, so that it is
   // made once; a window built alone makes its own.
   const QIcon shared = QGuiApplication::windowIcon();

@@ -70,6 +70,9 @@ PlainTextLabel::PlainTextLabel(const QString& text, bool wrapped,
   setWordWrap(wrapped);
 }
 
+PlainTextLabel::PlainTextLabel(QWidget* parent)
+    : PlainTextLabel(QString(), false, parent) {}
+
 const std::vector<PlainTextLabel::Piece>& PlainTextLabel::Pieces() const {
   const QString current = text();
   if (measured_ && current == measuredText_ && font() == measuredFont_ &&

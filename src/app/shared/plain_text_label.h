@@ -23,6 +23,8 @@ class PlainTextLabel : public QLabel {
   // Shows `text` as it stands (no markup, no mnemonic), wrapped at the
   // places Qt would break it when `wrapped`, else on one line.
   PlainTextLabel(const QString& text, bool wrapped, QWidget* parent = nullptr);
+  // An empty label of one line, as a form builds it before giving it text.
+  explicit PlainTextLabel(QWidget* parent = nullptr);
 
   // The sizes Qt's label gives the same text, give or take a line where a
   // word fits by less than a pixel, found without shaping it again.

@@ -1,5 +1,8 @@
 #include "app/shared/program_icon.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QString>
 
 namespace vamcalc {
@@ -9,24 +12,34 @@ namespace {
 // The sizes a title bar, task bar, window switcher or message box draws.
 // The larger ones the package installs are for the desktop's launcher,
 // which reads them from the hicolor theme through the menu entry, and on
-// Windows the program file's own icon carries them: built in, they would
-// only be decoded at every start to be sent to the window system unused.
+// Windows the program file's own icon carries them.
 constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
 
 }  // namespace
 
 // Not looked up in the desktop's icon theme: the package installs these
-// same files into hicolor, so a lookup could only find them again (or a
+// same drawings into hicolor, so a lookup could only find them again (or a
 // theme's restyling, which the program does not follow), while it reads
 // the themes' folders and index files at every start.
 // Each size is its own drawing (the small ones a simpler design), so every
 // one is added and the icon picks the one that fits instead of scaling.
-// Given with its size, a file is decoded only when that size is drawn.
+// The window system is sent every size when the window is made, so each is
+// built in as raw RGBA rather than PNG: Qt would decode every PNG then, at
+// 3.9 M instructions of a 82.8 M start, and bring in libpng and zlib.
 QIcon ProgramIcon() {
   QIcon icon;
   for (const int size : kWindowIconSizes) {
-    icon.addFile(QStringLiteral(":/vamcalc/icons/%1x%1.png").arg(size),
-                 QSize(size, size));
+    const QResource pixels(QStringLiteral(":/vamcalc/icons/%1x%1.rgba").arg(size));
+    const qint64 rowBytes = qint64{size} * 4;
+    // A build that lost a file, or stored it compressed, goes without that
+    // size rather than read past the end.
+    if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != rowBytes * size) {
+      continue;
+    }
+    const QImage image(pixels.data(), size, size, rowBytes,
+                       QImage::Format_RGBA8888);
+    icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }

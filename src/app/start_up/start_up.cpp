@@ -4,8 +4,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+// C stdio, not iostream: the C++ streams would be set up at every start for
+// two lines that are seldom written.
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 namespace vamcalc {
 
@@ -60,7 +62,7 @@ QString WhyNoWindow() {
 void HoldMessage(QtMsgType type, const QMessageLogContext& context,
                  const QString& text) {
   if (type == QtFatalMsg) {
-    std::cerr << WhyNoWindow().toStdString() << '\n';
+    std::fprintf(stderr, "%s\n", WhyNoWindow().toUtf8().constData());
     std::_Exit(1);
   }
   HeldMessages().append({type, QByteArray(context.category), text});
@@ -82,8 +84,10 @@ bool HasDisplay() {
 
 std::unique_ptr<GuardedApplication> OpenApplication(int& argc, char** argv) {
   if (!HasDisplay()) {
-    std::cerr << "vamcalc needs a graphical desktop; without one, start it "
-                 "under xvfb-run.\n";
+    std::fputs(
+        "vamcalc needs a graphical desktop; without one, start it under "
+        "xvfb-run.\n",
+        stderr);
     std::exit(1);
   }
   const QtMessageHandler shown = qInstallMessageHandler(HoldMessage);

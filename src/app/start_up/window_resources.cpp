@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QResource>
 #include <QTranslator>
 
 #include "app/shared/window_font.h"
@@ -12,7 +13,10 @@ namespace vamcalc {
 
 void LoadWindowResources(QCoreApplication& app) {
   // Built into the program, so a plain build and the package both have it.
-  QFontDatabase::addApplicationFont(BuiltInFontFile());
+  // Stored uncompressed, so the font is read where it lies in the program
+  // file rather than copied first (122 KB at every start).
+  QFontDatabase::addApplicationFontFromData(
+      QResource(BuiltInFontFile()).uncompressedData());
   auto* translator = new QTranslator(&app);
   // Qt's own translations where Qt is installed; a Windows program carries
   // them inside.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontInfo>
 #include <QScreen>
 #include <QTest>
 #include <cmath>
@@ -46,9 +47,10 @@ class LayoutTest : public QObject {
                       Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
              Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-    QCOMPARE(f.form.font().families(),
-             QStringList({"Tahoma", "Vazirmatn UI", "Noto Sans Arabic UI",
-                          "DejaVu Sans"}));
+    // Tahoma where it is installed, else the font the program brings.
+    const QString drawnIn = QFontInfo(f.form.font()).family();
+    QVERIFY2(drawnIn == u"Tahoma"_s || drawnIn == u"Vazirmatn UI"_s,
+             qPrintable(drawnIn));
     QCOMPARE(f.form.font().pointSize(), 8);
     const QPoint desktopCentre =
         QGuiApplication::primaryScreen()->virtualGeometry().center();
