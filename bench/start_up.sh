@@ -15,34 +15,45 @@ shift 2
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent  # no bus autolaunch
 one=$(mktemp)
 out=$(mktemp)
-trap 'rm -f "$one" "$out"' EXIT
+said=$(mktemp)
+trap 'rm -f "$one" "$out" "$said"' EXIT
 
 # Prints the milliseconds until a window named like the program's is mapped,
-# then ends the program; gives up after 20 seconds.
+# then ends the program. A program that ends before its window appears is
+# started again, at most twice: a virtual X display now and then refuses a
+# connection made while it is closing another's. Gives up after that, or
+# after 20 seconds.
 time_to_window() {
-  local start now pid
-  start=$(date +%s%N)
-  "$run_stat" "$one" "$1" >/dev/null 2>&1 &
-  pid=$!
-  for ((i = 0; i < 4000; i++)); do
-    if xdotool search --onlyvisible --name 'Tormesh' >/dev/null 2>&1; then
-      now=$(date +%s%N)
-      kill "$pid"
-      wait "$pid" || true
-      echo $(((now - start) / 1000))
-      return
-    fi
-    sleep 0.005
+  local start now pid try
+  for ((try = 0; try < 3; try++)); do
+    : >"$one"
+    start=$(date +%s%N)
+    "$run_stat" "$one" "$1" >/dev/null 2>"$said" &
+    pid=$!
+    for ((i = 0; i < 4000; i++)); do
+      if xdotool search --onlyvisible --name 'Tormesh' >/dev/null 2>&1; then
+        now=$(date +%s%N)
+        kill "$pid"
+        wait "$pid" || true
+        echo $(((now - start) / 1000))
+        return
+      fi
+      if ! kill -0 "$pid" 2>/dev/null; then
+        echo "start_up.sh: $1 ended without a window, started again" >&2
+        break
+      fi
+      sleep 0.005
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" || true
   done
-  kill "$pid"
-  wait "$pid" || true
-  echo "start_up.sh: no window of $1 in 20 seconds" >&2
+  echo "start_up.sh: no window of $1; it said:" >&2
+  cat "$said" >&2
   exit 1
 }
 
 for ((run = 0; run < runs; run++)); do
   for entry in "$@"; do
-    : >"$one"
     wall=$(time_to_window "${entry#*=}")
     echo "$run ${entry%%=*} $wall $(cat "$one")" >>"$out"
     # Lets the display settle, as a user would not start two at once.
