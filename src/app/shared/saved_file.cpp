@@ -2,12 +2,16 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStorageInfo>
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "app/shared/report_text.h"
 #include "app/shared/reports.h"
@@ -30,8 +34,8 @@ QString NotSaved(const QString& path, const QString& reason) {
 }
 
 // Why nothing may be written at `path`, or the empty text when it may be
-// tried. A save file would rename its copy over a device or a pipe as over
-// any file.
+// tried. The copy would be renamed over a device or a pipe as over any
+// file.
 QString Refusal(const QString& path) {
   const QFileInfo target(path);
   if (!QFileInfo(target.absolutePath()).isDir()) {
@@ -55,33 +59,103 @@ struct Failure {
   int number = 0;
 };
 
-// Writes `bytes` at `path` through a save file, which removes its copy when
-// it goes out of scope uncommitted.
+// The file that `path` names: where it is a link, the file it leads to, so
+// that saving through a link replaces that file and keeps the link.
+QString LinkedFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.isSymLink()) {
+    return path;
+  }
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+// A file beside `path` under a name no file has yet, made new (so with the
+// permissions a new file gets) and open to write and read, or closed with
+// the error set when it could not be made.
+void MakeCopyBeside(const QString& path, QFile& copy) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    copy.setFileName(QStringLiteral("%1.%2.part").arg(
+        path, QString::number(QRandomGenerator::global()->generate(), 36)));
+    if (copy.open(QIODevice::ReadWrite | QIODevice::NewOnly) ||
+        !copy.exists()) {
+      return;
+    }
+  }
+}
+
+// Whether `file`, read from its start, holds exactly `bytes`.
+bool HoldsExactly(QFile& file, const QByteArray& bytes) {
+  if (!file.seek(0)) {
+    return false;
+  }
+  constexpr qint64 kChunk = 1 << 16;
+  for (qint64 done = 0; done < bytes.size();) {
+    const QByteArray read =
+        file.read(std::min<qint64>(kChunk, bytes.size() - done));
+    if (read.isEmpty() ||
+        read != QByteArrayView(bytes).sliced(done, read.size())) {
+      return false;
+    }
+    done += read.size();
+  }
+  return file.read(1).isEmpty() && file.error() == QFileDevice::NoError;
+}
+
+// Writes `bytes` into a copy beside `path`, reads every byte of it back and
+// only then puts it in the place of `path` in one step, so that `path`
+// holds either what it held or all of `bytes`. The copy is removed on any
+// failure.
 std::optional<Failure> TryToSave(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  // Were it allowed to write in place where it cannot make its copy, a
-  // failure would leave half a file.
-  file.setDirectWriteFallback(false);
-  const auto failed = [&file](const QString& step, int number = 0) {
-    return Failure{step,
-                   file.error() != QFileDevice::NoError ? file.errorString()
-                                                        : QString(),
-                   number};
+  // A file that may not be written is not replaced either, though the
+  // folder would allow it.
+  if (QFileInfo::exists(path) && !QFileInfo(path).isWritable()) {
+    return Failure{QStringLiteral("پروندهٔ موجود فقط‌خواندنی است"), QString(),
+                   0};
+  }
+  QFile copy;
+  MakeCopyBeside(path, copy);
+  const auto failed = [&copy](const QString& step, int number = 0) {
+    Failure failure{step,
+                    copy.error() != QFileDevice::NoError ? copy.errorString()
+                                                         : QString(),
+                    number};
+    copy.close();
+    copy.remove();
+    return failure;
   };
-  if (!file.open(QIODevice::WriteOnly)) {
-    return failed(QStringLiteral("پروندهٔ تازه ساخته نشد"));
+  if (!copy.isOpen()) {
+    return Failure{QStringLiteral("پروندهٔ تازه ساخته نشد"), copy.errorString(),
+                   0};
+  }
+  // The file it replaces keeps who may read and write it.
+  if (QFileInfo::exists(path)) {
+    copy.setPermissions(QFile::permissions(path));
   }
   // A write that stops part way sets no error on the device, so only the
   // count tells; the C library's error number still says why, for a file
   // beyond the size the system allows.
   errno = 0;
-  const bool written = file.write(bytes) == bytes.size() && file.flush();
+  const bool written = copy.write(bytes) == bytes.size() && copy.flush();
   const int number = errno;
-  if (!written || file.size() != bytes.size()) {
+  if (!written || copy.size() != bytes.size()) {
     return failed(QStringLiteral("نوشتن آن نیمه‌کاره ماند"), number);
   }
-  if (!file.commit()) {
-    return failed(QStringLiteral("جایگزین کردن پروندهٔ پیشین ممکن نشد"));
+  if (!HoldsExactly(copy, bytes)) {
+    return failed(QStringLiteral("آنچه نوشته شد همان نبود که خوانده شد"));
+  }
+  copy.close();
+  // Qt's own renaming refuses to replace a file; the standard library's
+  // replaces it in one step.
+  std::error_code error;
+  std::filesystem::rename(
+      std::filesystem::path(copy.fileName().toStdU16String()),
+      std::filesystem::path(path.toStdU16String()), error);
+  if (error) {
+    Failure failure{QStringLiteral("جایگزین کردن پروندهٔ پیشین ممکن نشد"),
+                    QString::fromLocal8Bit(error.message()), 0};
+    copy.remove();
+    return failure;
   }
   return std::nullopt;
 }
@@ -123,7 +197,8 @@ QString SaveWhole(const QString& path, const QByteArray& bytes) {
   if (const QString refusal = Refusal(path); !refusal.isEmpty()) {
     return NotSaved(path, refusal);
   }
-  if (const std::optional<Failure> failure = TryToSave(path, bytes)) {
+  if (const std::optional<Failure> failure =
+          TryToSave(LinkedFile(path), bytes)) {
     return NotSaved(path, Cause(path, bytes.size(), *failure));
   }
   return QString();

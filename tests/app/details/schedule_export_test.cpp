@@ -373,6 +373,25 @@ class ScheduleExportTest : public QObject {
              QStringList{u"schedule.csv"_s});
   }
 
+#ifdef Q_OS_UNIX
+  // Saving through a link replaces the file it leads to and keeps the link,
+  // as the user meant that file.
+  void saveThroughLinkReplacesItsFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(u"kept.csv"_s);
+    const QString link = dir.filePath(u"schedule.csv"_s);
+    Write(file, "old contents\n");
+    QVERIFY(QFile::link(file, link));
+    QVERIFY(vamcalc::SaveWhole(link, "new\n").isEmpty());
+    QCOMPARE(Read(file), QByteArray("new\n"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden |
+                                        QDir::System),
+             QStringList({u"kept.csv"_s, u"schedule.csv"_s}));
+  }
+#endif
+
   void defaultFileName_data() {
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("typedRate");
