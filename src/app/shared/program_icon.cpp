@@ -29,7 +29,8 @@ constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
 QIcon ProgramIcon() {
   QIcon icon;
   for (const int size : kWindowIconSizes) {
-    const QResource pixels(QStringLiteral(":/vamcalc/icons/%1x%1.rgba").arg(size));
+    const QResource pixels(
+        QStringLiteral(":/vamcalc/icons/%1x%1.rgba").arg(size));
     const qint64 rowBytes = qint64{size} * 4;
     // A build that lost a file, or stored it compressed, goes without that
     // size rather than read past the end.

@@ -107,11 +107,13 @@ bool HoldsExactly(QFile& file, const QByteArray& bytes) {
 // holds either what it held or all of `bytes`. The copy is removed on any
 // failure.
 std::optional<Failure> TryToSave(const QString& path, const QByteArray& bytes) {
+  const QString replacing =
+      QStringLiteral("جایگزین کردن پروندهٔ پیشین ممکن نشد");
+  const QFileInfo target(path);
   // A file that may not be written is not replaced either, though the
-  // folder would allow it.
-  if (QFileInfo::exists(path) && !QFileInfo(path).isWritable()) {
-    return Failure{QStringLiteral("پروندهٔ موجود فقط‌خواندنی است"), QString(),
-                   0};
+  // folder would allow it; Cause names why.
+  if (target.exists() && !target.isWritable()) {
+    return Failure{replacing, QString(), 0};
   }
   QFile copy;
   MakeCopyBeside(path, copy);
@@ -129,8 +131,8 @@ std::optional<Failure> TryToSave(const QString& path, const QByteArray& bytes) {
                    0};
   }
   // The file it replaces keeps who may read and write it.
-  if (QFileInfo::exists(path)) {
-    copy.setPermissions(QFile::permissions(path));
+  if (target.exists()) {
+    copy.setPermissions(target.permissions());
   }
   // A write that stops part way sets no error on the device, so only the
   // count tells; the C library's error number still says why, for a file
@@ -152,8 +154,7 @@ std::optional<Failure> TryToSave(const QString& path, const QByteArray& bytes) {
       std::filesystem::path(copy.fileName().toStdU16String()),
       std::filesystem::path(path.toStdU16String()), error);
   if (error) {
-    Failure failure{QStringLiteral("جایگزین کردن پروندهٔ پیشین ممکن نشد"),
-                    QString::fromLocal8Bit(error.message()), 0};
+    Failure failure{replacing, QString::fromLocal8Bit(error.message()), 0};
     copy.remove();
     return failure;
   }
