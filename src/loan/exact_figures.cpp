@@ -1,7 +1,8 @@
 #include "loan/exact_figures.h"
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <numeric>
+
+#include "loan/big_integer.h"
 
 namespace vamcalc {
 

@@ -1,6 +1,5 @@
 #include "loan/offers.h"
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "loan/big_integer.h"
 #include "loan/exact_figures.h"
 #include "loan/term_limits.h"
 #include "loan/worth.h"

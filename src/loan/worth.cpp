@@ -1,12 +1,13 @@
 #include "loan/worth.h"
 
 #include <algorithm>
-#include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "loan/big_integer.h"
 
 namespace vamcalc {
 

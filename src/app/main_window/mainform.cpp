@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
 #include <cstddef>
 #include <optional>
 #include <variant>
@@ -63,10 +64,6 @@ TForm1::TForm1(Reports& reports, QWidget* parent)
       {ui_->Edit5, ui_->Label10, ui_->Label5, &TForm1::Edit5Change},
   }};
   setFixedSize(size());
-  // The application's icon where the program gave it one, so that it is
-  // made once; a window built alone makes its own.
-  const QIcon shared = QGuiApplication::windowIcon();
-  setWindowIcon(shared.isNull() ? ProgramIcon() : shared);
   ui_->BitBtn1->setIcon(CheckMarkIcon());
   ShowFocusFrame(ui_->BitBtn1);
   ShowFocusFrame(ui_->Edit4);
@@ -197,6 +194,26 @@ void TForm1::showEvent(QShowEvent* event) {
     move(FirstPlace(frameGeometry().size()));
   }
   QWidget::showEvent(event);
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!iconAsked_) {
+    iconAsked_ = true;
+    // Queued, so that it comes after this frame has been drawn and sent to
+    // the screen: an icon given before the window is made goes to the
+    // window system with it, in every size (0.45 M instructions), and
+    // keeps the user waiting for the window that long.
+    QTimer::singleShot(0, this, &TForm1::ShowIcon);
+  }
+}
+
+void TForm1::ShowIcon() {
+  // The application's, not only this window's, so that message boxes and
+  // the other windows show it too, and it is made once.
+  if (QGuiApplication::windowIcon().isNull()) {
+    QGuiApplication::setWindowIcon(ProgramIcon());
+  }
 }
 
 void TForm1::changeEvent(QEvent* event) {

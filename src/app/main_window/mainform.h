@@ -47,6 +47,10 @@ class TForm1 : public QWidget {
   // Reads the decimal separator again when the system's locale changes.
   void changeEvent(QEvent* event) override;
 
+  // The first frame asks for the program's icon, given once that frame is
+  // on the screen.
+  void paintEvent(QPaintEvent* event) override;
+
  private slots:
   // The Calculate command: a rejected input goes to the validation dialog,
   // results into the interest box and then the instalment box. A
@@ -83,6 +87,9 @@ class TForm1 : public QWidget {
   };
 
   void PrepareFields();
+  // Gives the application the program's icon, unless it has one; this
+  // window, its message boxes and the other windows show it.
+  void ShowIcon();
   // Writes the number in `field`'s box in words under it, or clears them
   // when the box holds no number. An error is reported and the words keep
   // their text, marked as the previous number's.
@@ -98,6 +105,7 @@ class TForm1 : public QWidget {
   LoanInputs calculated_;
   QPointer<DetailsWindow> details_;
   QPointer<OffersWindow> offers_;
+  bool iconAsked_ = false;
 };
 
 }  // namespace vamcalc

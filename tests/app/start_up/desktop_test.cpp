@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -51,6 +52,12 @@ class ScratchTheme {
   QString name_;
 };
 
+// The icon `f`'s window shows once it has drawn its first frame.
+QIcon ShownIcon(const FormFixture& f) {
+  QTest::qWaitFor([&f] { return !f.form.windowIcon().isNull(); });
+  return f.form.windowIcon();
+}
+
 }  // namespace
 
 class DesktopTest : public QObject {
@@ -77,9 +84,9 @@ class DesktopTest : public QObject {
     const QImage expected(installed);
     QVERIFY(!expected.isNull());
     QCOMPARE(expected.size(), QSize(size, size));
-    QCOMPARE(Comparable(
-                 f.form.windowIcon().pixmap(QSize(size, size), 1.0).toImage()),
-             Comparable(expected));
+    QCOMPARE(
+        Comparable(ShownIcon(f).pixmap(QSize(size, size), 1.0).toImage()),
+        Comparable(expected));
   }
 
   // A "vamcalc" in the desktop's theme is not looked up: the window keeps
@@ -91,7 +98,7 @@ class DesktopTest : public QObject {
     QVERIFY(theme.Install(red));
     FormFixture f;
     const QImage shown =
-        Comparable(f.form.windowIcon().pixmap(QSize(16, 16), 1.0).toImage());
+        Comparable(ShownIcon(f).pixmap(QSize(16, 16), 1.0).toImage());
     QVERIFY(shown != Comparable(red));
     QCOMPARE(shown, Comparable(QImage(QStringLiteral(
                         VAMCALC_SOURCE_DIR
@@ -106,10 +113,26 @@ class DesktopTest : public QObject {
     for (const int size : kIconSizes) {
       expected.append(QSize(size, size));
     }
-    QList<QSize> offered = f.form.windowIcon().availableSizes();
+    QList<QSize> offered = ShownIcon(f).availableSizes();
     std::sort(offered.begin(), offered.end(),
               [](QSize a, QSize b) { return a.width() < b.width(); });
     QCOMPARE(offered, expected);
+  }
+
+  // The icon is not made before the window, which would hold up its first
+  // frame; it comes once that frame has been drawn, and it is the
+  // application's, so message boxes show it as well.
+  void iconComesAfterFirstFrame() {
+    QGuiApplication::setWindowIcon(QIcon());
+    FormFixture f;
+    QVERIFY(f.form.windowIcon().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+    QCOMPARE(f.form.windowIcon().availableSizes(),
+             QGuiApplication::windowIcon().availableSizes());
+    QMessageBox box(QMessageBox::Warning, QString(), QString(),
+                    QMessageBox::Ok, &f.form);
+    QVERIFY(!box.windowIcon().isNull());
   }
 
   void focusIsVisible_data() {
