@@ -9,8 +9,9 @@
 # where there is none) from construction to its first painted frame, and
 # that schedule with its due dates alone; the program's peak memory beside
 # that bare window's; and the program's start, until its window is mapped,
-# beside the floor's in ../shared/perf and the bare window's with the
-# program's font and translations.
+# beside the floor's in ../shared/perf, the bare window's with the
+# program's font and translations, and that window's with the program's
+# code loaded as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +19,8 @@ bash scripts/setup.sh bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target vamcalc vamcalc_logic_bench \
   vamcalc_window_bench vamcalc_bare_window vamcalc_details_bench \
-  vamcalc_start_bench vamcalc_run_stat vamcalc_details_open >/dev/null
+  vamcalc_start_bench vamcalc_start_loaded vamcalc_run_stat \
+  vamcalc_details_open >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 
@@ -94,6 +96,7 @@ cmake -S "$floor_source" -B build-bench/floor -G Ninja \
 cmake --build build-bench/floor >/dev/null
 start_up=(bash bench/start_up.sh build-bench/bench/vamcalc_run_stat 21
   floor=build-bench/floor/bare dressed=build-bench/bench/vamcalc_start_bench
+  loaded=build-bench/bench/vamcalc_start_loaded
   program=build-bench/src/app/vamcalc)
 # On the X11 display the program meets on a desktop; a virtual one where
 # there is none.
