@@ -4,8 +4,8 @@
 
 // cpp_int.hpp includes <iostream>, and with GCC 12's library every file
 // that includes it sets up the eight standard streams when the program
-// starts: 0.1 M instructions and 320 KB of memory at every start of the
-// window, for streams the arithmetic never writes to. The stream operators
+// starts: 0.1 M instructions and about 300 KB of memory at every start of
+// the window, for streams the arithmetic never writes to. The stream operators
 // it declares need only <istream> and <ostream>, which set up nothing; the
 // guard is taken back at once, so a later <iostream> is the whole header.
 #include <istream>

@@ -202,7 +202,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
     iconAsked_ = true;
     // Queued, so that it comes after this frame has been drawn and sent to
     // the screen: an icon given before the window is made goes to the
-    // window system with it, in every size (0.45 M instructions), and
+    // window system with it, in every size (0.25 M instructions), and
     // keeps the user waiting for the window that long.
     QTimer::singleShot(0, this, &TForm1::ShowIcon);
   }
