@@ -105,8 +105,8 @@ class DesktopTest : public QObject {
                         "/packaging/icons/hicolor/16x16/apps/vamcalc.png"))));
   }
 
-  // Every size the icon offers is sent to the window system at start-up, so
-  // it offers the window's sizes and not the launcher's large ones.
+  // Every size the icon offers is sent to the window system once the window
+  // is up, so it offers the window's sizes and not the launcher's large ones.
   void iconOffersWindowSizesOnly() {
     FormFixture f;
     QList<QSize> expected;
