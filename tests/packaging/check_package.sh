@@ -49,6 +49,10 @@ program=$root/usr/bin/$command
 [ -x "$program" ] || fail "Exec=$command is not a program in /usr/bin"
 [ "$(head -c 4 "$program" | od -An -c | tr -d ' ')" = '177ELF' ] ||
   fail "/usr/bin/$command is not an ELF executable"
+# The package holds no library, so the program has no reason to look for
+# one beside itself, in /usr/bin.
+! readelf -d "$program" | grep -E '\((RUN)?PATH\)' ||
+  fail "/usr/bin/$command looks for libraries in folders of its own"
 
 # Debian names the package of each Qt 6 library after its soname, lower-cased.
 qt_packages=$(readelf -d "$program" |

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the program where no window can open and checks that each time it
 # says so in one line of its own, naming what it tried, and exits with
-# status 1 (not Qt's abort and core dump).
+# status 1 (not Qt's abort and core dump); also when started in a folder
+# holding files named like its libraries, which it must not load.
 # Usage: start_without_display.sh PROGRAM
 set -uo pipefail
 
@@ -17,11 +18,13 @@ while [ -e "/tmp/.X11-unix/X$display" ] ||
 done
 
 # Each case: its name, the text the line must hold, then the environment.
+# It runs in the folder in $here.
+here=.
 check() {
   local name=$1 expected=$2
   shift 2
   local err status lines
-  err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  err=$(cd "$here" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     -u XDG_SESSION_TYPE "$@" timeout 30 "$program" 2>&1 >/dev/null)
   status=$?
   lines=$(printf '%s\n' "$err" | grep -c .)
@@ -43,4 +46,15 @@ check "platform that does not exist" "\"nosuchplatform\" (QT_QPA_PLATFORM)" \
   QT_QPA_PLATFORM=nosuchplatform
 check "platform that cannot start" "(QT_QPA_PLATFORM)" \
   QT_QPA_PLATFORM="offscreen:configfile=/nonexistent/vamcalc.json"
+
+# A downloads folder, say, holding a file named like each library the
+# program needs, none of them a library.
+here=$(mktemp -d)
+trap 'rm -rf "$here"' EXIT
+program=$(realpath "$program")
+for library in $(readelf -d "$program" |
+  sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
+  echo "not a library" >"$here/$library"
+done
+check "folder holding files named like its libraries" "xvfb-run"
 exit "$failed"
