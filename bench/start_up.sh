@@ -2,7 +2,9 @@
 # Starts window programs in turns, each until its window, captioned like the
 # program's, is mapped on the X display, then ends it; prints for each the
 # median wall time, processor time and peak resident memory, and the median
-# of its ratios to the first program (the floor) started in the same round.
+# of its ratios to the first program (the floor) started in the same round;
+# then, from the second on, the median of its ratios to the program before
+# it, which tells what each step from one to the next costs.
 # Wall time runs from the start to the moment the window is found mapped,
 # looked for every 5 ms; processor time and peak memory are the program's
 # own, counted by RUN_STAT.
@@ -88,5 +90,18 @@ END {
     printf "%-8s %5d %8.1f %8.1f %10d %7.3f %7.3f %7.3f\n", name, n,
            median(w, n), median(c, n), median(p, n), median(rw, n),
            median(rc, n), median(rp, n)
+  }
+  if (count > 2) {
+    printf "\n%-22s %7s %7s %7s\n", "each against the last", "wall x", "cpu x", "peak x"
+    for (e = 2; e <= count; e++) {
+      name = order[e]; before = order[e - 1]
+      for (r = 0; r < n; r++) {
+        rw[r + 1] = wall[name, r] / wall[before, r]
+        rc[r + 1] = cpu[name, r] / cpu[before, r]
+        rp[r + 1] = peak[name, r] / peak[before, r]
+      }
+      printf "%-22s %7.3f %7.3f %7.3f\n", name " / " before, median(rw, n),
+             median(rc, n), median(rp, n)
+    }
   }
 }' "$out"

@@ -80,7 +80,7 @@ awk -v program="$program" -v bare="$bare" 'BEGIN {
 }'
 
 echo
-echo "== Start until the window is mapped, 21 rounds in turns (medians; x: against the floor)"
+echo "== Start until the window is mapped, 21 rounds in turns (medians; x: against the floor, then each step against the one before)"
 # The floor is the team's bare window in ../shared/perf (VAMCALC_FLOOR names
 # another folder of it): the same seventeen widgets and caption in a Qt
 # window, no font, translation or icon of its own. "dressed" is this
