@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package, has Debian's checker lintian look it over,
 # unpacks it into a scratch root and checks that a desktop finds the
-# program, its menu entry, icons and AppStream data there, and that the
-# package depends on the Qt 6 libraries the program links.
+# program, its menu entry, icons and AppStream data there, that the program
+# looks for its libraries only where the system does, and that the package
+# depends on the Qt 6 libraries the program links.
 # Usage: check_package.sh CPACK_CONFIG SCRATCH_DIR
 set -euo pipefail
 
