@@ -4,16 +4,8 @@
 #include <utility>
 
 #include "present/due_dates.h"
-#include "present/tab_text.h"
 
 namespace vamcalc {
-
-const std::array<std::u16string_view, OfferFlowsTable::kColumns>&
-OfferFlowsTable::Headings() {
-  static constexpr std::array<std::u16string_view, kColumns> kHeadings = {
-      u"ماه", u"تاریخ", u"پرداختی", u"دریافتی", u"خالص"};
-  return kHeadings;
-}
 
 OfferFlowsTable::OfferFlowsTable(std::vector<CashFlow> flows, QDate loanDate)
     : flows_(std::move(flows)) {
@@ -28,28 +20,14 @@ OfferFlowsTable::OfferFlowsTable(std::vector<CashFlow> flows, QDate loanDate)
   }
 }
 
-int OfferFlowsTable::LineCount() const {
-  return flows_.empty() ? 0 : static_cast<int>(flows_.size()) + 1;
-}
-
-bool OfferFlowsTable::IsTotals(int line) const {
-  return !flows_.empty() && line == static_cast<int>(flows_.size());
-}
-
-std::u16string OfferFlowsTable::Cell(int line, int column,
-                                     Figures figures) const {
-  if (line < 0 || line >= LineCount() || column < 0 || column >= kColumns) {
-    return {};
-  }
-  const bool totals = IsTotals(line);
-  const auto at = static_cast<std::size_t>(line);
-  const CashFlow& flow = totals ? totals_ : flows_[at];
+std::u16string OfferFlowsTable::RowCell(std::size_t at, int column,
+                                        Figures figures) const {
+  const CashFlow& flow = flows_[at];
   switch (column) {
     case 0:
-      return totals ? std::u16string(u"جمع")
-                    : DigitsIn(FigureText(flow.month, Figures::Plain), figures);
+      return DigitsIn(FigureText(flow.month, Figures::Plain), figures);
     case 1:
-      return totals ? std::u16string() : DigitsIn(dates_[at], figures);
+      return DigitsIn(dates_[at], figures);
     case 2:
       return FigureText(flow.paid, figures);
     case 3:
@@ -59,20 +37,17 @@ std::u16string OfferFlowsTable::Cell(int line, int column,
   }
 }
 
-std::u16string OfferFlowsTable::TabText() const {
-  std::u16string text;
-  AddTabLine(text, std::vector<std::u16string>(Headings().begin(),
-                                               Headings().end()));
-  for (int line = 0; line < LineCount(); ++line) {
-    std::vector<std::u16string> cells;
-    for (int column = 0; column < kColumns; ++column) {
-      cells.push_back(Cell(line, column, Figures::Plain));
-    }
-    AddTabLine(text, cells);
+std::u16string OfferFlowsTable::TotalsCell(int column, Figures figures) const {
+  switch (column) {
+    case 2:
+      return FigureText(totals_.paid, figures);
+    case 3:
+      return FigureText(totals_.received, figures);
+    case 4:
+      return FigureText(totals_.net(), figures);
+    default:
+      return {};
   }
-  return text;
 }
-
-std::string OfferFlowsTable::Csv() const { return CsvOfTabText(TabText()); }
 
 }  // namespace vamcalc

@@ -1,5 +1,5 @@
-// An offer's cash flows as the offers window, the clipboard and the files
-// show them: a line per month with its Solar Hijri date, then the totals.
+// An offer's cash flows as a figure table: a line per month with its Solar
+// Hijri date, then the totals.
 #pragma once
 
 #include <QDate>
@@ -9,37 +9,32 @@
 #include <vector>
 
 #include "loan/offers.h"
-#include "present/figures.h"
+#include "present/figure_table.h"
 
 namespace vamcalc {
 
-class OfferFlowsTable {
+class OfferFlowsTable : public FigureTable {
  public:
-  static constexpr int kColumns = 5;
+  static constexpr std::array<std::u16string_view, 5> kHeadings = {
+      u"ماه", u"تاریخ", u"پرداختی", u"دریافتی", u"خالص"};
 
-  // The column headings, first (rightmost) column first.
-  static const std::array<std::u16string_view, kColumns>& Headings();
+  // A table of no lines.
+  OfferFlowsTable() = default;
 
   // The table of `flows`, month 0 falling on `loanDate` and month k on
   // DueDate(loanDate, k). Never throws but for memory.
   OfferFlowsTable(std::vector<CashFlow> flows, QDate loanDate);
 
-  // The months' lines and the totals line; 0 for no flows.
-  int LineCount() const;
-
-  // Whether `line` is the totals line.
-  bool IsTotals(int line) const;
-
-  // The text of one cell in `figures`; empty outside the table.
-  std::u16string Cell(int line, int column, Figures figures) const;
-
-  // Headings and every line split by tabs, plain figures.
-  std::u16string TabText() const;
-
-  // The same as CSV (see CsvOfTabText).
-  std::string Csv() const;
+  std::span<const std::u16string_view> Headings() const override {
+    return kHeadings;
+  }
 
  private:
+  std::size_t RowCount() const override { return flows_.size(); }
+  std::u16string RowCell(std::size_t row, int column,
+                         Figures figures) const override;
+  std::u16string TotalsCell(int column, Figures figures) const override;
+
   std::vector<CashFlow> flows_;
   std::vector<std::u16string> dates_;  // yyyy/MM/dd, ASCII digits
   CashFlow totals_{0, 0, 0};

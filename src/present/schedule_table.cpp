@@ -3,22 +3,8 @@
 #include <utility>
 
 #include "present/due_dates.h"
-#include "present/tab_text.h"
 
 namespace vamcalc {
-
-namespace {
-
-constexpr std::u16string_view kTotalsCaption = u"جمع";
-
-}  // namespace
-
-const std::array<std::u16string_view, ScheduleTable::kColumns>&
-ScheduleTable::Headings() {
-  static constexpr std::array<std::u16string_view, kColumns> kHeadings = {
-      u"شماره", u"تاریخ سررسید", u"مبلغ قسط", u"سود", u"اصل", u"مانده"};
-  return kHeadings;
-}
 
 ScheduleTable::ScheduleTable(std::vector<ScheduleRow> rows, QDate loanDate)
     : rows_(std::move(rows)), loanDate_(loanDate) {
@@ -33,34 +19,8 @@ ScheduleTable::ScheduleTable(std::vector<ScheduleRow> rows, QDate loanDate)
   }
 }
 
-int ScheduleTable::LineCount() const {
-  return rows_.empty() ? 0 : static_cast<int>(rows_.size()) + 1;
-}
-
-bool ScheduleTable::IsTotals(int line) const {
-  return !rows_.empty() && line == static_cast<int>(rows_.size());
-}
-
-std::u16string ScheduleTable::Cell(int line, int column,
-                                   Figures figures) const {
-  if (line < 0 || line >= LineCount() || column < 0 || column >= kColumns) {
-    return {};
-  }
-  if (IsTotals(line)) {
-    switch (column) {
-      case 0:
-        return std::u16string(kTotalsCaption);
-      case 2:
-        return FigureText(totals_.instalments, figures);
-      case 3:
-        return FigureText(totals_.interest, figures);
-      case 4:
-        return FigureText(totals_.principal, figures);
-      default:
-        return {};
-    }
-  }
-  const auto at = static_cast<std::size_t>(line);
+std::u16string ScheduleTable::RowCell(std::size_t at, int column,
+                                      Figures figures) const {
   const ScheduleRow& row = rows_[at];
   switch (column) {
     case 0:
@@ -78,26 +38,17 @@ std::u16string ScheduleTable::Cell(int line, int column,
   }
 }
 
-std::vector<std::u16string> ScheduleTable::Line(int line,
-                                                Figures figures) const {
-  std::vector<std::u16string> cells;
-  cells.reserve(kColumns);
-  for (int column = 0; column < kColumns; ++column) {
-    cells.push_back(Cell(line, column, figures));
+std::u16string ScheduleTable::TotalsCell(int column, Figures figures) const {
+  switch (column) {
+    case 2:
+      return FigureText(totals_.instalments, figures);
+    case 3:
+      return FigureText(totals_.interest, figures);
+    case 4:
+      return FigureText(totals_.principal, figures);
+    default:
+      return {};
   }
-  return cells;
 }
-
-std::u16string ScheduleTable::TabText() const {
-  std::u16string text;
-  AddTabLine(text, std::vector<std::u16string>(Headings().begin(),
-                                               Headings().end()));
-  for (int line = 0; line < LineCount(); ++line) {
-    AddTabLine(text, Line(line, Figures::Plain));
-  }
-  return text;
-}
-
-std::string ScheduleTable::Csv() const { return CsvOfTabText(TabText()); }
 
 }  // namespace vamcalc

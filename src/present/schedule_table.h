@@ -1,6 +1,5 @@
-// A method's repayment schedule as the table the window, the clipboard and
-// the files show: a line per instalment with its due date, then the totals.
-// Every cell's text is made here and nowhere else.
+// A method's repayment schedule as a figure table: a line per instalment
+// with its due date, then the totals.
 #pragma once
 
 #include <QDate>
@@ -11,7 +10,7 @@
 #include <vector>
 
 #include "loan/methods.h"
-#include "present/figures.h"
+#include "present/figure_table.h"
 
 namespace vamcalc {
 
@@ -22,12 +21,10 @@ struct ScheduleTotals {
   std::int64_t principal = 0;
 };
 
-class ScheduleTable {
+class ScheduleTable : public FigureTable {
  public:
-  static constexpr int kColumns = 6;
-
-  // The column headings, first (rightmost) column first.
-  static const std::array<std::u16string_view, kColumns>& Headings();
+  static constexpr std::array<std::u16string_view, 6> kHeadings = {
+      u"شماره", u"تاریخ سررسید", u"مبلغ قسط", u"سود", u"اصل", u"مانده"};
 
   // A table of no lines.
   ScheduleTable() = default;
@@ -36,29 +33,19 @@ class ScheduleTable {
   // (see DueDate). Never throws but for memory.
   ScheduleTable(std::vector<ScheduleRow> rows, QDate loanDate);
 
-  // The instalments' lines and the totals line; 0 for no rows.
-  int LineCount() const;
-
-  // Whether `line` is the totals line.
-  bool IsTotals(int line) const;
-
-  // The text of one cell in `figures`; empty outside the table.
-  std::u16string Cell(int line, int column, Figures figures) const;
+  std::span<const std::u16string_view> Headings() const override {
+    return kHeadings;
+  }
 
   const std::vector<ScheduleRow>& Rows() const { return rows_; }
   const ScheduleTotals& Totals() const { return totals_; }
   QDate LoanDate() const { return loanDate_; }
 
-  // Headings and every line, cells split by tabs and lines ending in "\n",
-  // which spreadsheets paste as a table; plain figures.
-  std::u16string TabText() const;
-
-  // The same as CSV in UTF-8 with a byte-order mark (so that spreadsheets
-  // read the Persian), lines ending in CRLF. No cell needs quoting.
-  std::string Csv() const;
-
  private:
-  std::vector<std::u16string> Line(int line, Figures figures) const;
+  std::size_t RowCount() const override { return rows_.size(); }
+  std::u16string RowCell(std::size_t row, int column,
+                         Figures figures) const override;
+  std::u16string TotalsCell(int column, Figures figures) const override;
 
   std::vector<ScheduleRow> rows_;
   std::vector<std::u16string> dueDates_;  // yyyy/MM/dd, ASCII digits

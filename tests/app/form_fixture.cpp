@@ -31,6 +31,14 @@ const FieldNames& Names(Field field) { return kNames[static_cast<int>(field)]; }
 
 const char* FieldName(Field field) { return Names(field).row; }
 
+vamcalc::ExportBar& ExportsOf(const QWidget& window) {
+  auto* bar = window.findChild<vamcalc::ExportBar*>();
+  if (bar == nullptr) {
+    qFatal("%s has no export bar", qPrintable(window.objectName()));
+  }
+  return *bar;
+}
+
 QString Caption(Field field) {
   return QString::fromUtf16(Names(field).captionText);
 }

@@ -10,6 +10,7 @@
 
 #include "app/main_window/mainform.h"
 #include "app/main_window/words_label.h"
+#include "app/shared/export_bar.h"
 #include "app/shared/reports.h"
 
 using Field = vamcalc::TForm1::Field;
@@ -29,6 +30,9 @@ const char* FieldName(Field field);
 
 // The caption of `field`'s box, as the window must show it.
 QString Caption(Field field);
+
+// The bar that copies and saves the table of `window`, which has one.
+vamcalc::ExportBar& ExportsOf(const QWidget& window);
 
 // Records the reports instead of showing them.
 class RecordingReports : public vamcalc::Reports {

@@ -21,7 +21,7 @@ ScheduleTable SmallTable() {
 std::vector<std::u16string> Line(const ScheduleTable& table, int line,
                                  Figures figures) {
   std::vector<std::u16string> cells;
-  for (int column = 0; column < ScheduleTable::kColumns; ++column) {
+  for (int column = 0; column < table.ColumnCount(); ++column) {
     cells.push_back(table.Cell(line, column, figures));
   }
   return cells;
@@ -70,26 +70,6 @@ TEST(ScheduleTableTest, LinesAndTotals) {
   EXPECT_EQ(table.Totals().instalments, 1203);
   EXPECT_EQ(ScheduleTable().LineCount(), 0);
   EXPECT_FALSE(ScheduleTable().IsTotals(0));
-}
-
-TEST(ScheduleTableTest, TabTextPastesAsATable) {
-  EXPECT_EQ(SmallTable().TabText(),
-            u"شماره\tتاریخ سررسید\tمبلغ قسط\tسود\tاصل\tمانده\n"
-            u"1\t1403/12/30\t600\t100\t500\t500\n"
-            u"2\t1404/01/30\t603\t103\t500\t0\n"
-            u"جمع\t\t1203\t203\t1000\t\n");
-}
-
-// Spreadsheets read the BOM as UTF-8; plain digits, no grouping.
-TEST(ScheduleTableTest, CsvBytes) {
-  const std::u8string_view expected =
-      u8"\uFEFF"
-      u8"شماره,تاریخ سررسید,مبلغ قسط,سود,اصل,مانده\r\n"
-      u8"1,1403/12/30,600,100,500,500\r\n"
-      u8"2,1404/01/30,603,103,500,0\r\n"
-      u8"جمع,,1203,203,1000,\r\n";
-  EXPECT_EQ(SmallTable().Csv(),
-            std::string(expected.begin(), expected.end()));
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "app/details/details_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -20,14 +18,13 @@
 #include "app/details/method_panel.h"
 #include "app/details/panels_area.h"
 #include "app/details/schedule_delegate.h"
-#include "app/details/schedule_model.h"
 #include "app/details/schedule_pdf.h"
 #include "app/offers/offers_window.h"
-#include "app/shared/figure_table.h"
+#include "app/shared/export_bar.h"
+#include "app/shared/figure_table_model.h"
+#include "app/shared/figure_table_view.h"
 #include "app/shared/plain_text_label.h"
 #include "app/shared/qt_text.h"
-#include "app/shared/report_text.h"
-#include "app/shared/saved_file.h"
 #include "app/shared/window_font.h"
 #include "present/method_table.h"
 
@@ -95,8 +92,9 @@ void DetailsWindow::BuildDetails() {
   methodsArea->setObjectName(QStringLiteral("Methods"));
   layout->addWidget(methodsArea);
 
+  schedule_ = std::make_shared<const ScheduleTable>();
+  model_ = new FigureTableModel(schedule_, this);
   layout->addWidget(BuildScheduleBar());
-  model_ = new ScheduleModel(this);
   table_ = NewFigureTable(model_, QStringLiteral("جدول اقساط"), this);
   table_->setObjectName(QStringLiteral("Schedule"));
   table_->setItemDelegate(new ScheduleDelegate(table_));
@@ -104,9 +102,7 @@ void DetailsWindow::BuildDetails() {
   note_ = WrappedLabel(QString(), this);
   note_->setObjectName(QStringLiteral("RoundingNote"));
   layout->addWidget(note_);
-  status_ = WrappedLabel(QString(), this);
-  status_->setObjectName(QStringLiteral("SaveStatus"));
-  layout->addWidget(status_);
+  layout->addWidget(exports_->Status());
 
   // Last in the tab order, after everything about this loan.
   auto* offers = new QPushButton(QStringLiteral("مقایسهٔ پیشنهادها…"), this);
@@ -183,29 +179,17 @@ QWidget* DetailsWindow::BuildScheduleBar() {
   row->addWidget(caption);
   row->addWidget(scheduleMethod_);
   row->addStretch(1);
-  const auto button = [row, bar](const char* name, const QString& text,
-                            const QString& tip) {
-    auto* push = new QPushButton(text, bar);
-    push->setObjectName(QLatin1String(name));
-    push->setToolTip(tip);
-    row->addWidget(push);
-    return push;
-  };
-  QPushButton* copy =
-      button("CopySchedule", QStringLiteral("کپی جدول"),
-             QStringLiteral("جدول را جدا شده با Tab کپی می‌کند، برای "
-                            "چسباندن در صفحه‌گسترده"));
-  QPushButton* csv = button(
-      "SaveCsv", QStringLiteral("ذخیرهٔ CSV…"),
-      QStringLiteral("جدول را با ارقام ساده و تاریخ خورشیدی ذخیره می‌کند"));
-  QPushButton* pdf = button(
-      "SavePdf", QStringLiteral("ذخیرهٔ PDF…"),
-      QStringLiteral("جدول و مشخصات وام را در قطع A4 ذخیره می‌کند"));
+  ExportBar::Source source{
+      Title(),
+      QStringLiteral("جدول و مشخصات وام را در قطع A4 ذخیره می‌کند"),
+      [this](const QString& suffix) {
+        return FromU16(details_->FileName(PickedMethod(), ToU16(suffix)));
+      },
+      [this] { return SchedulePdfShown(); }};
+  exports_ = new ExportBar(*model_, std::move(source), reports_, bar);
+  row->addWidget(exports_);
   connect(scheduleMethod_, &QComboBox::currentIndexChanged, this,
           &DetailsWindow::ShowPickedSchedule);
-  connect(copy, &QPushButton::clicked, this, &DetailsWindow::CopySchedule);
-  connect(csv, &QPushButton::clicked, this, &DetailsWindow::AskAndSaveCsv);
-  connect(pdf, &QPushButton::clicked, this, &DetailsWindow::AskAndSavePdf);
   return bar;
 }
 
@@ -219,7 +203,9 @@ Figures DetailsWindow::PickedFigures() const {
 
 void DetailsWindow::ShowPickedSchedule() {
   RunReported(reports_, [this] {
-    model_->SetTable(details_->Schedule(PickedMethod(), loanDate_->date()));
+    schedule_ = std::make_shared<const ScheduleTable>(
+        details_->Schedule(PickedMethod(), loanDate_->date()));
+    model_->SetTable(schedule_);
     note_->setText(FromU16(kMethods.at(PickedMethod()).roundingNote));
     ShowDigits();
   });
@@ -253,47 +239,11 @@ void DetailsWindow::UseChequeUnit() {
   }
 }
 
-void DetailsWindow::CopySchedule() {
-  QGuiApplication::clipboard()->setText(FromU16(model_->Table().TabText()));
-  status_->setText(kRightToLeftMessage + QStringLiteral("جدول کپی شد."));
-}
-
-QString DetailsWindow::AskPath(const QString& suffix, const QString& filter) {
-  return AskSavePath(this, Title(),
-                     FromU16(details_->FileName(PickedMethod(), ToU16(suffix))),
-                     filter);
-}
-
-void DetailsWindow::AskAndSaveCsv() {
-  const QString path =
-      AskPath(QStringLiteral("csv"), QStringLiteral("CSV (*.csv)"));
-  if (!path.isEmpty()) {
-    SaveCsv(path);
-  }
-}
-
-void DetailsWindow::AskAndSavePdf() {
-  const QString path =
-      AskPath(QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf)"));
-  if (!path.isEmpty()) {
-    SavePdf(path);
-  }
-}
-
-bool DetailsWindow::SaveCsv(const QString& path) {
-  const std::string csv = model_->Table().Csv();
-  return SaveAndTell(path, QStringLiteral("CSV"),
-                     QByteArray(csv.data(), static_cast<qsizetype>(csv.size())),
-                     *status_, reports_);
-}
-
-bool DetailsWindow::SavePdf(const QString& path) {
+QByteArray DetailsWindow::SchedulePdfShown() const {
   const SchedulePrint print{details_->InputsLine(PickedFigures()),
                             details_->Summaries().at(PickedMethod()),
-                            model_->Table(), PickedFigures()};
-  return SaveAndTell(path, QStringLiteral("PDF"), SchedulePdf(print), *status_,
-                     reports_);
+                            *schedule_, PickedFigures()};
+  return SchedulePdf(print);
 }
-
 
 }  // namespace vamcalc

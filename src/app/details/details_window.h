@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "loan/loan.h"
 #include "present/figures.h"
 #include "present/loan_details.h"
+#include "present/schedule_table.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,9 +24,10 @@ class QTableView;
 
 namespace vamcalc {
 
+class ExportBar;
+class FigureTableModel;
 class MethodPanel;
 class OffersWindow;
-class ScheduleModel;
 
 class DetailsWindow : public QWidget {
   Q_OBJECT
@@ -38,19 +41,10 @@ class DetailsWindow : public QWidget {
                 Reports& reports, QWidget* parent = nullptr);
   ~DetailsWindow() override;
 
-  // Saves the schedule shown as CSV or PDF at `path`, reporting a failure;
-  // returns whether it was saved. The buttons ask for the path and call
-  // these.
-  bool SaveCsv(const QString& path);
-  bool SavePdf(const QString& path);
-
  private slots:
   void ShowPickedSchedule();
   void ShowDigits();
   void UseChequeUnit();
-  void CopySchedule();
-  void AskAndSaveCsv();
-  void AskAndSavePdf();
   // Opens the offers window, offer 1 holding this loan, or brings forward
   // the one already open.
   void OpenOffers();
@@ -60,7 +54,7 @@ class DetailsWindow : public QWidget {
   void BuildDetails();
   QWidget* BuildOptions();
   QWidget* BuildScheduleBar();
-  QString AskPath(const QString& suffix, const QString& filter);
+  QByteArray SchedulePdfShown() const;
 
   // The method whose schedule is shown, as an index into kMethods.
   std::size_t PickedMethod() const;
@@ -74,10 +68,11 @@ class DetailsWindow : public QWidget {
   QCheckBox* latinDigits_ = nullptr;
   QComboBox* chequeUnit_ = nullptr;
   QComboBox* scheduleMethod_ = nullptr;
+  std::shared_ptr<const ScheduleTable> schedule_;
   QTableView* table_ = nullptr;
-  ScheduleModel* model_ = nullptr;
+  FigureTableModel* model_ = nullptr;
+  ExportBar* exports_ = nullptr;
   QLabel* note_ = nullptr;
-  QLabel* status_ = nullptr;
   QPointer<OffersWindow> offers_;
 };
 

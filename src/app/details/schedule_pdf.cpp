@@ -11,13 +11,13 @@ namespace vamcalc {
 QByteArray SchedulePdf(const SchedulePrint& print) {
   const Figures figures = print.figures;
   const MethodRow& method = RowOf(print.summary.method);
-  PrintedTable table;
-  table.title = QStringLiteral("جدول اقساط وام");
+  PrintedHead head;
+  head.title = QStringLiteral("جدول اقساط وام");
   QStringList figureLines;
   for (const SummaryLine& line : SummaryLines(print.summary)) {
     figureLines << FromU16(CaptionedFigure(line, figures));
   }
-  table.paragraphs = {
+  head.paragraphs = {
       QStringLiteral("جدول اقساط وام — %1").arg(FromU16(method.name)),
       KeptInPairs(QStringLiteral("%1    تاریخ وام: %2")
                       .arg(FromU16(print.inputs),
@@ -27,22 +27,7 @@ QByteArray SchedulePdf(const SchedulePrint& print) {
       FromU16(method.description),
       KeptInPairs(figureLines.join(QStringLiteral("    "))),
       FromU16(method.roundingNote)};
-
-  QStringList headings;
-  for (const std::u16string_view heading : ScheduleTable::Headings()) {
-    headings << FromU16(heading);
-  }
-  table.lines.push_back(headings);
-  table.bold.push_back(true);
-  for (int line = 0; line < print.table.LineCount(); ++line) {
-    QStringList cells;
-    for (int column = 0; column < ScheduleTable::kColumns; ++column) {
-      cells << FromU16(print.table.Cell(line, column, figures));
-    }
-    table.lines.push_back(cells);
-    table.bold.push_back(print.table.IsTotals(line));
-  }
-  return TablePdf(table);
+  return TablePdf(head, print.table, figures);
 }
 
 }  // namespace vamcalc

@@ -14,14 +14,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "app/offers/offer_column.h"
-#include "app/offers/offer_flows_model.h"
-#include "app/shared/figure_table.h"
+#include "app/shared/export_bar.h"
+#include "app/shared/figure_table_model.h"
+#include "app/shared/figure_table_view.h"
 #include "app/shared/plain_text_label.h"
 #include "app/shared/qt_text.h"
 #include "app/shared/report_text.h"
-#include "app/shared/saved_file.h"
 #include "app/shared/table_pdf.h"
 #include "app/shared/window_font.h"
 #include "present/offer_flows_table.h"
@@ -80,16 +81,14 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   verdict_->setFont(bold);
   layout->addWidget(verdict_);
 
+  flows_ = new FigureTableModel(std::make_shared<const OfferFlowsTable>(), this);
   flowsBar_ = BuildFlowsBar();
   layout->addWidget(flowsBar_);
-  flows_ = new OfferFlowsModel(this);
   table_ = NewFigureTable(flows_, QStringLiteral("جریان پول ماه به ماه"), this);
   table_->setObjectName(QStringLiteral("Flows"));
   table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 6);
   layout->addWidget(table_);
-  status_ = new PlainTextLabel(QString(), true, this);
-  status_->setObjectName(QStringLiteral("SaveStatus"));
-  layout->addWidget(status_);
+  layout->addWidget(exports_->Status());
 
   connect(add_, &QPushButton::clicked, this, &OffersWindow::AddOffer);
   connect(copy, &QPushButton::clicked, this, &OffersWindow::CopyComparison);
@@ -117,26 +116,20 @@ QWidget* OffersWindow::BuildFlowsBar() {
   row->addWidget(caption);
   row->addWidget(flowsOffer_);
   row->addStretch(1);
-  auto* copy = new QPushButton(QStringLiteral("کپی جدول"), bar);
-  copy->setObjectName(QStringLiteral("CopyFlows"));
-  copy->setToolTip(QStringLiteral(
-      "جدول را جدا شده با Tab کپی می‌کند، برای چسباندن در صفحه‌گسترده"));
-  auto* csv = new QPushButton(QStringLiteral("ذخیرهٔ CSV…"), bar);
-  csv->setObjectName(QStringLiteral("SaveCsv"));
-  csv->setToolTip(
-      QStringLiteral("جدول را با ارقام ساده و تاریخ خورشیدی ذخیره می‌کند"));
-  auto* pdf = new QPushButton(QStringLiteral("ذخیرهٔ PDF…"), bar);
-  pdf->setObjectName(QStringLiteral("SavePdf"));
-  pdf->setToolTip(QStringLiteral(
-      "جدول و ارقام پیشنهاد را در قطع A4 ذخیره می‌کند"));
-  row->addWidget(copy);
-  row->addWidget(csv);
-  row->addWidget(pdf);
+  ExportBar::Source source{
+      Title(),
+      QStringLiteral("جدول و ارقام پیشنهاد را در قطع A4 ذخیره می‌کند"),
+      [this](const QString& suffix) {
+        return QStringLiteral("جریان-پول-%1.%2")
+            .arg(FromU16(OfferName(PickedOffer(), Figures::Plain))
+                     .replace(u' ', u'-'),
+                 suffix);
+      },
+      [this] { return FlowsPdf(); }};
+  exports_ = new ExportBar(*flows_, std::move(source), reports_, bar);
+  row->addWidget(exports_);
   connect(flowsOffer_, &QComboBox::currentIndexChanged, this,
           &OffersWindow::ShowFlows);
-  connect(copy, &QPushButton::clicked, this, &OffersWindow::CopyFlows);
-  connect(csv, &QPushButton::clicked, this, &OffersWindow::AskAndSaveCsv);
-  connect(pdf, &QPushButton::clicked, this, &OffersWindow::AskAndSavePdf);
   return bar;
 }
 
@@ -224,84 +217,32 @@ void OffersWindow::Compare() {
   ShowFlows();
 }
 
+std::size_t OffersWindow::PickedOffer() const {
+  return static_cast<std::size_t>(flowsOffer_->currentIndex());
+}
+
 void OffersWindow::ShowFlows() {
   const int picked = flowsOffer_->currentIndex();
   const OfferResult* result =
-      picked < 0 ? nullptr
-                 : columns_.at(static_cast<std::size_t>(picked))->Result();
-  if (result == nullptr) {
-    flows_->SetTable(std::nullopt);
-    return;
-  }
-  flows_->SetTable(OfferFlowsTable(result->flows, loanDate_));
+      picked < 0 ? nullptr : columns_.at(PickedOffer())->Result();
+  flows_->SetTable(result == nullptr
+                       ? std::make_shared<const OfferFlowsTable>()
+                       : std::make_shared<const OfferFlowsTable>(
+                             result->flows, loanDate_));
 }
 
 void OffersWindow::CopyComparison() {
   QGuiApplication::clipboard()->setText(
       FromU16(ComparisonTabText(Results())));
-  status_->setText(kRightToLeftMessage + QStringLiteral("مقایسه کپی شد."));
+  exports_->Status()->setText(kRightToLeftMessage +
+                              QStringLiteral("مقایسه کپی شد."));
 }
 
-void OffersWindow::CopyFlows() {
-  if (flows_->Table() == nullptr) {
-    return;
-  }
-  QGuiApplication::clipboard()->setText(FromU16(flows_->Table()->TabText()));
-  status_->setText(kRightToLeftMessage + QStringLiteral("جدول کپی شد."));
-}
-
-QString OffersWindow::AskPath(const QString& suffix, const QString& filter) {
-  const QString name =
-      QStringLiteral("جریان-پول-%1.%2")
-          .arg(FromU16(OfferName(static_cast<std::size_t>(
-                                     flowsOffer_->currentIndex()),
-                                 Figures::Plain))
-                   .replace(u' ', u'-'),
-               suffix);
-  return AskSavePath(this, Title(), name, filter);
-}
-
-void OffersWindow::AskAndSaveCsv() {
-  if (flows_->Table() == nullptr) {
-    return;
-  }
-  const QString path =
-      AskPath(QStringLiteral("csv"), QStringLiteral("CSV (*.csv)"));
-  if (!path.isEmpty()) {
-    SaveCsv(path);
-  }
-}
-
-void OffersWindow::AskAndSavePdf() {
-  if (flows_->Table() == nullptr) {
-    return;
-  }
-  const QString path =
-      AskPath(QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf)"));
-  if (!path.isEmpty()) {
-    SavePdf(path);
-  }
-}
-
-bool OffersWindow::SaveCsv(const QString& path) {
-  if (flows_->Table() == nullptr) {
-    return false;
-  }
-  const std::string csv = flows_->Table()->Csv();
-  return SaveAndTell(path, QStringLiteral("CSV"),
-                     QByteArray(csv.data(), static_cast<qsizetype>(csv.size())),
-                     *status_, reports_);
-}
-
-bool OffersWindow::SavePdf(const QString& path) {
-  const OfferFlowsTable* flows = flows_->Table();
-  if (flows == nullptr) {
-    return false;
-  }
-  const auto picked = static_cast<std::size_t>(flowsOffer_->currentIndex());
+QByteArray OffersWindow::FlowsPdf() const {
+  const std::size_t picked = PickedOffer();
   const OfferResult& result = *columns_.at(picked)->Result();
-  PrintedTable table;
-  table.title = QStringLiteral("جریان پول پیشنهاد وام");
+  PrintedHead head;
+  head.title = QStringLiteral("جریان پول پیشنهاد وام");
   QStringList figures;
   const auto texts = OfferFigureTexts(result, Figures::Persian);
   for (std::size_t i = 0; i < kOfferFigures; ++i) {
@@ -310,27 +251,11 @@ bool OffersWindow::SavePdf(const QString& path) {
                      FromU16(texts[i]);
     }
   }
-  table.paragraphs = {
+  head.paragraphs = {
       QStringLiteral("جریان پول ماه به ماه — %1")
           .arg(FromU16(OfferName(picked, Figures::Persian))),
       KeptInPairs(figures.join(QStringLiteral("    ")))};
-  QStringList headings;
-  for (const std::u16string_view heading : OfferFlowsTable::Headings()) {
-    headings << FromU16(heading);
-  }
-  table.lines.push_back(headings);
-  table.bold.push_back(true);
-  for (int line = 0; line < flows->LineCount(); ++line) {
-    QStringList cells;
-    for (int column = 0; column < OfferFlowsTable::kColumns; ++column) {
-      cells << FromU16(flows->Cell(line, column, Figures::Persian));
-    }
-    table.lines.push_back(cells);
-    table.bold.push_back(flows->IsTotals(line));
-  }
-  return SaveAndTell(path, QStringLiteral("PDF"), TablePdf(table), *status_,
-                     reports_);
+  return TablePdf(head, flows_->Table(), Figures::Persian);
 }
-
 
 }  // namespace vamcalc

@@ -20,8 +20,9 @@ class QTableView;
 
 namespace vamcalc {
 
+class ExportBar;
+class FigureTableModel;
 class OfferColumn;
-class OfferFlowsModel;
 
 class OffersWindow : public QWidget {
   Q_OBJECT
@@ -36,26 +37,20 @@ class OffersWindow : public QWidget {
                Reports& reports, QWidget* parent = nullptr);
   ~OffersWindow() override;
 
-  // Saves the cash flows shown as CSV or PDF at `path`, reporting a
-  // failure; returns whether it was saved. The buttons ask for the path.
-  bool SaveCsv(const QString& path);
-  bool SavePdf(const QString& path);
-
  private slots:
   void AddOffer();
   void RemoveOffer(OfferColumn* column);
   void Compare();
   void ShowFlows();
   void CopyComparison();
-  void CopyFlows();
-  void AskAndSaveCsv();
-  void AskAndSavePdf();
 
  private:
   QWidget* BuildFlowsBar();
   void OrderTabs();
   std::vector<const OfferResult*> Results() const;
-  QString AskPath(const QString& suffix, const QString& filter);
+  // The offer whose flows are shown, as an index into the offers.
+  std::size_t PickedOffer() const;
+  QByteArray FlowsPdf() const;
 
   QDate loanDate_;
   Reports& reports_;
@@ -66,9 +61,9 @@ class OffersWindow : public QWidget {
   QWidget* flowsBar_ = nullptr;
   QLabel* verdict_ = nullptr;
   QComboBox* flowsOffer_ = nullptr;
-  OfferFlowsModel* flows_ = nullptr;
+  FigureTableModel* flows_ = nullptr;
+  ExportBar* exports_ = nullptr;
   QTableView* table_ = nullptr;
-  QLabel* status_ = nullptr;
 };
 
 }  // namespace vamcalc

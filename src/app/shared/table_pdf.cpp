@@ -8,8 +8,11 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include "app/shared/print_font.h"
+#include "app/shared/qt_text.h"
 
 namespace vamcalc {
 
@@ -23,6 +26,27 @@ constexpr double kTextPoints = 9;
 // fits at 9 points, and a row of the widest figures a cell can hold, 19
 // digits, at 8.25.
 constexpr double kSmallestTablePoints = 6;
+
+// A table's lines as drawn: the headings first, first column first, and for
+// each line whether it is bold (the headings, the totals).
+struct PrintedTable {
+  std::vector<QStringList> lines;
+  std::vector<bool> bold;
+};
+
+PrintedTable Printed(const FigureTable& table, Figures figures) {
+  PrintedLines printed = LinesToPrint(table, figures);
+  PrintedTable lines;
+  lines.bold = std::move(printed.bold);
+  for (const std::vector<std::u16string>& cells : printed.cells) {
+    QStringList line;
+    for (const std::u16string& cell : cells) {
+      line << FromU16(cell);
+    }
+    lines.lines.push_back(line);
+  }
+  return lines;
+}
 
 // Draws `text` right to left at `top` across `area`, in as many lines as it
 // takes: broken between words, or inside a word longer than a whole line.
@@ -146,14 +170,16 @@ QString KeptInPairs(const QString& line) {
   return pairs.join(gap);
 }
 
-QByteArray TablePdf(const PrintedTable& table) {
+QByteArray TablePdf(const PrintedHead& head, const FigureTable& figureTable,
+                    Figures figures) {
+  const PrintedTable table = Printed(figureTable, figures);
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   QPdfWriter writer(&pdf);
   writer.setPageSize(QPageSize(QPageSize::A4));
   writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
   writer.setResolution(300);
-  writer.setTitle(table.title);
+  writer.setTitle(head.title);
   writer.setCreator(QStringLiteral("vamcalc"));
   // A painter always begins on a writer of its own over a buffer.
   QPainter painter(&writer);
@@ -161,7 +187,7 @@ QByteArray TablePdf(const PrintedTable& table) {
   painter.setPen(QPen(Qt::black, 1));
   const QRectF page = painter.viewport();
   qreal top = page.top();
-  for (const QString& paragraph : table.paragraphs) {
+  for (const QString& paragraph : head.paragraphs) {
     top = Paragraph(painter, page, top, paragraph);
   }
   // The grid's lines are a pixel wide, centred on the cells' edges.

@@ -6,25 +6,28 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <vector>
+
+#include "present/figure_table.h"
+#include "present/figures.h"
 
 namespace vamcalc {
 
-struct PrintedTable {
+// What is printed above a table.
+struct PrintedHead {
   QString title;           // the document's title, for a reader's list
   QStringList paragraphs;  // above the table, each wrapped as it needs
-  std::vector<QStringList> lines;  // the headings first, first column first
-  std::vector<bool> bold;          // for each line: the headings, the totals
 };
 
 // `line`, captions with their values four spaces apart, each caption kept
 // with its value when the paragraph wraps.
 QString KeptInPairs(const QString& line);
 
-// `table` as a whole PDF, made in memory: A4 pages read right to left, the
-// paragraphs and the table (headings on every page) within the margins, in
-// the program's own Persian font, embedded, so that text copied from it
-// keeps every letter. Never throws but for memory.
-QByteArray TablePdf(const PrintedTable& table);
+// `head` and `table` in `figures` as a whole PDF, made in memory: A4 pages
+// read right to left, the paragraphs and the table (headings on every page,
+// the totals bold) within the margins, in the program's own Persian font,
+// embedded, so that text copied from it keeps every letter. Never throws
+// but for memory.
+QByteArray TablePdf(const PrintedHead& head, const FigureTable& table,
+                    Figures figures);
 
 }  // namespace vamcalc

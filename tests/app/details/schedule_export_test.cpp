@@ -215,13 +215,13 @@ bool FailingPlace::Save(vamcalc::DetailsWindow& window) const {
     limited.rlim_cur = 40000;
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &limited);
-    const bool saved = window.SavePdf(path);
+    const bool saved = ExportsOf(window).Save(u"pdf", path);
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, handler);
     return saved;
   }
 #endif
-  return window.SavePdf(path);
+  return ExportsOf(window).Save(u"pdf", path);
 }
 
 }  // namespace
@@ -237,7 +237,7 @@ class ScheduleExportTest : public QObject {
   void tabTextOnTheClipboard() {
     RecordingReports reports;
     vamcalc::DetailsWindow window({u"1000000", u"2", u"0"}, u'.', reports);
-    window.findChild<QPushButton*>(u"CopySchedule"_s)->click();
+    window.findChild<QPushButton*>(u"CopyTable"_s)->click();
     const QStringList lines =
         QGuiApplication::clipboard()->text().split(u'\n');
     QCOMPARE(lines.size(), 5);
@@ -254,7 +254,7 @@ class ScheduleExportTest : public QObject {
     RecordingReports reports;
     vamcalc::DetailsWindow window({u"1000000", u"2", u"0"}, u'.', reports);
     const QString path = dir.filePath(u"اقساط.csv"_s);
-    QVERIFY(window.SaveCsv(path));
+    QVERIFY(ExportsOf(window).Save(u"csv", path));
     QVERIFY(Read(path).startsWith("\xEF\xBB\xBF"));
     QVERIFY(Read(path).endsWith(u"جمع,,1000000,0,1000000,\r\n"_s.toUtf8()));
     QVERIFY(reports.errors.isEmpty());
@@ -289,7 +289,7 @@ class ScheduleExportTest : public QObject {
     }
     RecordingReports reports;
     vamcalc::DetailsWindow window({u"1000000", u"12", u"18"}, u'.', reports);
-    const bool saved = window.SaveCsv(path);
+    const bool saved = ExportsOf(window).Save(u"csv", path);
     if (immutable) {
       QProcess::execute(u"chattr"_s, {u"-i"_s, dir.path()});
     }
@@ -458,7 +458,7 @@ class ScheduleExportTest : public QObject {
     RecordingReports reports;
     vamcalc::DetailsWindow year({u"1000000", u"12", u"18"}, u'.', reports);
     const QString path = dir.filePath(u"year.pdf"_s);
-    QVERIFY(year.SavePdf(path));
+    QVERIFY(ExportsOf(year).Save(u"pdf", path));
     const QByteArray bytes = Read(path);
     QVERIFY(bytes.startsWith("%PDF-"));
     QVERIFY(bytes.trimmed().endsWith("%%EOF"));
@@ -471,7 +471,7 @@ class ScheduleExportTest : public QObject {
 
     vamcalc::DetailsWindow century({u"1000000", u"1200", u"18"}, u'.', reports);
     const QString longPath = dir.filePath(u"century.pdf"_s);
-    QVERIFY(century.SavePdf(longPath));
+    QVERIFY(ExportsOf(century).Save(u"pdf", longPath));
     const QByteArray many = Read(longPath);
     QVERIFY(many.count("/Type /Page\n") + many.count("/Type /Page\r") > 20);
     QVERIFY(reports.errors.isEmpty());

@@ -296,7 +296,7 @@ class SchedulePdfTest : public QObject {
     QVERIFY(!words.isEmpty());
     const vamcalc::MethodRow& texts = vamcalc::RowOf(method);
     QStringList expected;
-    for (const std::u16string_view heading : vamcalc::ScheduleTable::Headings()) {
+    for (const std::u16string_view heading : vamcalc::ScheduleTable::kHeadings) {
       expected << vamcalc::FromU16(heading);
     }
     expected << u"جدول اقساط وام"_s << vamcalc::FromU16(texts.name)

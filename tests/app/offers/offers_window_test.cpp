@@ -414,7 +414,7 @@ class OffersWindowTest : public QObject {
     auto* table = f.window.findChild<QTableView*>(u"Flows"_s);
     QCOMPARE(table->model()->rowCount(), 4);
     QCOMPARE(table->model()->index(3, 2).data().toString(), u"۱٬۲۱۸"_s);
-    auto* copy = f.window.findChild<QPushButton*>(u"CopyFlows"_s);
+    auto* copy = f.window.findChild<QPushButton*>(u"CopyTable"_s);
     copy->setFocus();
     QTest::keyClick(copy, Qt::Key_Space);
     const QStringList lines = QApplication::clipboard()->text().split(u'\n');
@@ -424,17 +424,17 @@ class OffersWindowTest : public QObject {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u"flows.csv"_s);
-    QVERIFY(f.window.SaveCsv(path));
+    QVERIFY(ExportsOf(f.window).Save(u"csv", path));
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().startsWith("\xEF\xBB\xBF"));
     // A folder where the file should go.
-    QVERIFY(!f.window.SaveCsv(dir.path()));
+    QVERIFY(!ExportsOf(f.window).Save(u"csv", dir.path()));
     QCOMPARE(f.reports.errors.size(), 1);
 
     const QString pdfPath = dir.filePath(u"flows.pdf"_s);
-    QVERIFY(f.window.SavePdf(pdfPath));
-    QVERIFY(!f.window.SavePdf(dir.path()));
+    QVERIFY(ExportsOf(f.window).Save(u"pdf", pdfPath));
+    QVERIFY(!ExportsOf(f.window).Save(u"pdf", dir.path()));
     QCOMPARE(f.reports.errors.size(), 2);
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
       QSKIP("pdftotext (poppler-utils) is not installed to read the PDF");

@@ -1,16 +1,19 @@
 #include <QAbstractItemModelTester>
 #include <QFont>
 #include <QTest>
+#include <memory>
 #include <variant>
 
-#include "app/details/schedule_model.h"
+#include "app/shared/figure_table_model.h"
+#include "loan/offers.h"
 #include "present/due_dates.h"
 #include "present/loan_details.h"
+#include "present/offer_flows_table.h"
 #include "window_test_main.h"
 
 using namespace Qt::Literals::StringLiterals;
+using vamcalc::FigureTableModel;
 using vamcalc::Figures;
-using vamcalc::ScheduleModel;
 using vamcalc::ScheduleTable;
 
 Q_DECLARE_METATYPE(vamcalc::Figures)
@@ -18,15 +21,32 @@ Q_DECLARE_METATYPE(vamcalc::Figures)
 namespace {
 
 // The schedule of the program's own method for `inputs`, dated 1403/11/30.
-ScheduleTable TableFor(const vamcalc::LoanInputs& inputs) {
+std::shared_ptr<const ScheduleTable> TableFor(
+    const vamcalc::LoanInputs& inputs) {
   auto outcome = vamcalc::LoanDetails::Read(inputs, u'.');
   const auto& details = std::get<vamcalc::LoanDetails>(outcome);
-  return details.Schedule(
-      0, vamcalc::JalaliCalendar().dateFromParts(1403, 11, 30));
+  return std::make_shared<const ScheduleTable>(details.Schedule(
+      0, vamcalc::JalaliCalendar().dateFromParts(1403, 11, 30)));
 }
 
 // 1 000 000 over 12 instalments at 18 %: twelve lines and the totals.
-ScheduleTable Twelve() { return TableFor({u"1000000", u"12", u"18"}); }
+std::shared_ptr<const ScheduleTable> Twelve() {
+  return TableFor({u"1000000", u"12", u"18"});
+}
+
+std::shared_ptr<const ScheduleTable> NoLines() {
+  return std::make_shared<const ScheduleTable>();
+}
+
+// The cash flows of 1200 over 2 months at 12 %: months 0 to 2 and the
+// totals, in five columns.
+std::shared_ptr<const vamcalc::OfferFlowsTable> Flows() {
+  const vamcalc::OfferTerms terms{1200, 2, vamcalc::LoanMethod::Annuity,
+                                  vamcalc::YearlyRate{120'000}};
+  return std::make_shared<const vamcalc::OfferFlowsTable>(
+      std::get<vamcalc::OfferResult>(vamcalc::WorkOutOffer(terms)).flows,
+      vamcalc::JalaliCalendar().dateFromParts(1403, 11, 30));
+}
 
 // A model watched by Qt's model tester, which stops the program at the
 // first broken promise of a model: a bad index, a row count that does not
@@ -35,23 +55,24 @@ struct Watched {
   Watched()
       : tester(&model,
                QAbstractItemModelTester::FailureReportingMode::Fatal) {}
-  ScheduleModel model;
+  FigureTableModel model{NoLines()};
   QAbstractItemModelTester tester;
 };
 
 }  // namespace
 
-class ScheduleModelTest : public QObject {
+class FigureTableModelTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Tables of every size in turn, the digits switched on a full and an
-  // empty table, a table replaced with none: the tester checks the model
-  // at each step, and the counts follow the table.
+  // Tables of every size in turn (no lines, 2 and 1201), the digits
+  // switched on a full and an empty table, a table of another shape, a
+  // table replaced with one of no lines: the tester checks the model at
+  // each step, and the counts follow the table.
   void keepsItsPromises() {
     Watched w;
     QCOMPARE(w.model.rowCount(), 0);
-    QCOMPARE(w.model.columnCount(), ScheduleTable::kColumns);
+    QCOMPARE(w.model.columnCount(), 6);
     w.model.SetFigures(Figures::Latin);
     w.model.SetTable(TableFor({u"1000000", u"1", u"18"}));
     QCOMPARE(w.model.rowCount(), 2);
@@ -62,20 +83,25 @@ class ScheduleModelTest : public QObject {
     QCOMPARE(w.model.index(1200, 0).data().toString(), u"جمع"_s);
     w.model.SetFigures(Figures::Latin);
     QCOMPARE(w.model.index(1199, 0).data().toString(), u"1200"_s);
-    w.model.SetTable(ScheduleTable());
+    w.model.SetTable(NoLines());
     QCOMPARE(w.model.rowCount(), 0);
     QVERIFY(!w.model.index(0, 0).isValid());
     w.model.SetFigures(Figures::Persian);
     w.model.SetTable(Twelve());
     QCOMPARE(w.model.rowCount(), 13);
+    w.model.SetTable(Flows());
+    QCOMPARE(w.model.rowCount(), 4);
+    QCOMPARE(w.model.columnCount(), 5);
+    QCOMPARE(w.model.index(3, 2).data().toString(), u"۱٬۲۱۸"_s);
+    QCOMPARE(w.model.headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
+             u"خالص"_s);
   }
 
   // A new digit is announced for every cell, with the roles that change.
   void digitsAnnouncedForEveryCell() {
-    ScheduleModel model;
-    model.SetTable(Twelve());
+    FigureTableModel model(Twelve());
     QList<QList<QVariant>> changes;
-    connect(&model, &ScheduleModel::dataChanged, this,
+    connect(&model, &FigureTableModel::dataChanged, this,
             [&changes](const QModelIndex& first, const QModelIndex& last,
                        const QList<int>& roles) {
               changes.append({first, last, QVariant::fromValue(roles)});
@@ -84,7 +110,7 @@ class ScheduleModelTest : public QObject {
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes[0][0].toModelIndex(), model.index(0, 0));
     QCOMPARE(changes[0][1].toModelIndex(),
-             model.index(12, ScheduleTable::kColumns - 1));
+             model.index(12, 5));
     const auto roles = changes[0][2].value<QList<int>>();
     QVERIFY(roles.contains(Qt::DisplayRole));
     QVERIFY(roles.contains(Qt::AccessibleTextRole));
@@ -146,7 +172,7 @@ class ScheduleModelTest : public QObject {
     QCOMPARE(headings, QStringList({u"شماره"_s, u"تاریخ سررسید"_s,
                                     u"مبلغ قسط"_s, u"سود"_s, u"اصل"_s,
                                     u"مانده"_s}));
-    QVERIFY(!w.model.headerData(ScheduleTable::kColumns, Qt::Horizontal,
+    QVERIFY(!w.model.headerData(6, Qt::Horizontal,
                                 Qt::DisplayRole)
                  .isValid());
     QVERIFY(!w.model.headerData(-1, Qt::Horizontal, Qt::DisplayRole).isValid());
@@ -165,5 +191,5 @@ class ScheduleModelTest : public QObject {
   }
 };
 
-WINDOW_TEST_MAIN(ScheduleModelTest)
-#include "schedule_model_test.moc"
+WINDOW_TEST_MAIN(FigureTableModelTest)
+#include "figure_table_model_test.moc"

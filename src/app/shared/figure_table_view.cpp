@@ -1,4 +1,4 @@
-#include "app/shared/figure_table.h"
+#include "app/shared/figure_table_view.h"
 
 #include <QHeaderView>
 #include <QTableView>

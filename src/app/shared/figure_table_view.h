@@ -1,4 +1,4 @@
-// A read-only table of figures as the program's windows show one.
+// The view of a figure table, set up alike in every window that shows one.
 #pragma once
 
 #include <QString>

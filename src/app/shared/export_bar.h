@@ -1,0 +1,56 @@
+// The buttons that take a window's figure table away (copy, then a save
+// for each file format) and the line that tells how it went: the same in
+// every window with a table.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+
+namespace vamcalc {
+
+class FigureTableModel;
+class Reports;
+
+class ExportBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  // What the window gives its bar: the save dialog's title, the PDF
+  // button's tooltip, the file name offered for a suffix ("csv", "pdf"),
+  // and the PDF of the table shown.
+  struct Source {
+    QString title;
+    QString pdfTip;
+    std::function<QString(const QString& suffix)> fileName;
+    std::function<QByteArray()> pdf;
+  };
+
+  // Buttons for what `model` shows; a failed save also goes to `reports`.
+  ExportBar(const FigureTableModel& model, Source source, Reports& reports,
+            QWidget* parent);
+
+  // The line that says how the last copy or save went, for the window to
+  // lay out.
+  QLabel* Status() const { return status_; }
+
+  // Copies the table as tab text (TabText); nothing for a table of no lines.
+  void Copy();
+
+  // Saves the table in the format of `suffix` ("csv", "pdf") at `path` with
+  // SaveAndTell; returns whether it was saved. A table of no lines, or an
+  // unknown suffix, is not saved. The buttons ask for the path first.
+  bool Save(QStringView suffix, const QString& path);
+
+ private:
+  const FigureTableModel& model_;
+  Source source_;
+  Reports& reports_;
+  QLabel* status_;
+};
+
+}  // namespace vamcalc
