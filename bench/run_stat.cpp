@@ -1,7 +1,7 @@
 // Runs a program to its end and adds one line to a file: the processor
 // time it used, in microseconds, and its peak resident memory, in KiB, as
 // the system counted them for it alone. GNU time gives the first only to
-// the hundredth of a second, a fifth of a window's whole start.
+// the hundredth of a second, too coarse for a window's start.
 // A terminate signal is passed on to the program, so that whoever started
 // this can end the program as if it had started it itself.
 //   vamcalc_run_stat OUT PROGRAM [ARGUMENT...]

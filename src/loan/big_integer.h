@@ -4,10 +4,10 @@
 
 // cpp_int.hpp includes <iostream>, and with GCC 12's library every file
 // that includes it sets up the eight standard streams when the program
-// starts: 0.1 M instructions and about 300 KB of memory at every start of
-// the window, for streams the arithmetic never writes to. The stream operators
-// it declares need only <istream> and <ostream>, which set up nothing; the
-// guard is taken back at once, so a later <iostream> is the whole header.
+// starts, which costs time and memory at every start of the window, for
+// streams the arithmetic never writes to. The stream operators it declares
+// need only <istream> and <ostream>, which set up nothing; the guard is
+// taken back at once, so a later <iostream> is the whole header.
 #include <istream>
 #include <ostream>
 #if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)

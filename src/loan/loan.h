@@ -1,3 +1,6 @@
+// The main window's calculation: the three texts as typed are read as
+// numbers and give the total interest and the instalment, worked in double
+// and extended arithmetic and rounded down; a text that is no number is named.
 #pragma once
 
 #include <cstdint>

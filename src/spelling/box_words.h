@@ -1,3 +1,5 @@
+// The words under a box of the main window: its text spelled as typed when
+// it holds a number, nothing when it does not.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// Whole numbers of up to twenty-seven digits in Persian words, and the
+// error for a number longer than the scale words reach.
 #pragma once
 
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// The Persian number words the spelling is made of, each written once, the
+// informal scale words kept as they are.
 #pragma once
 
 #include <array>

@@ -1,3 +1,6 @@
+// The error of a text that should have been a decimal integer, which keeps
+// the text and names it in UTF-8, and the UTF-16 to UTF-8 conversion that
+// lets any pasted text be named.
 #pragma once
 
 #include <stdexcept>

@@ -1,3 +1,6 @@
+// Numbers read from text and written back: a lenient reader that gives -1
+// for no number, a strict 32-bit one that throws ConversionError, and whole
+// numbers as plain digits.
 #pragma once
 
 #include <cstdint>

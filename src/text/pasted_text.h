@@ -1,3 +1,6 @@
+// A pasted number made plain as the person who copied it means it: the
+// digits, marks and grouping of copied Persian text undone, anything else
+// left as it is for the box to reject.
 #pragma once
 
 #include <string>

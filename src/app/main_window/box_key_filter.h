@@ -1,3 +1,5 @@
+// What a key does in the main window's number boxes: digits taken, other
+// characters dropped and explained in a balloon, Enter calculating.
 #pragma once
 
 #include <QElapsedTimer>

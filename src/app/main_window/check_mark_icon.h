@@ -1,3 +1,5 @@
+// The Calculate button's check mark, drawn in code so that it is sharp at
+// every scale.
 #pragma once
 
 #include <QIcon>

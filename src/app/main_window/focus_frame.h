@@ -1,3 +1,5 @@
+// A keyboard focus that shows in every style, for the main window's button
+// and read-only boxes.
 #pragma once
 
 class QWidget;

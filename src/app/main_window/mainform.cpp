@@ -53,7 +53,7 @@ TForm1::TForm1(Reports& reports, QWidget* parent)
       reports_(reports),
       decimalSeparator_(DecimalSeparator(QLocale::system())) {
   // Before the controls are made, so that they take it as they are made
-  // instead of each laying out again (1.6 M instructions at start).
+  // instead of each laying out again, which would lengthen every start.
   setFont(WindowFont());
   ui_->setupUi(this);
   fields_ = {{
@@ -202,8 +202,8 @@ void TForm1::paintEvent(QPaintEvent* event) {
     iconAsked_ = true;
     // Queued, so that it comes after this frame has been drawn and sent to
     // the screen: an icon given before the window is made goes to the
-    // window system with it, in every size (0.25 M instructions), and
-    // keeps the user waiting for the window that long.
+    // window system with it, in every size, and keeps the user waiting for
+    // the window while it goes.
     QTimer::singleShot(0, this, &TForm1::ShowIcon);
   }
 }

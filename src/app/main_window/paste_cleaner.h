@@ -1,3 +1,5 @@
+// The number boxes' validator: it makes a pasted or dropped text plain with
+// CleanPastedText and never refuses one.
 #pragma once
 
 #include <QValidator>

@@ -1,3 +1,5 @@
+// Where the main window first appears, worked out from its frame's size and
+// the screens alone, so that its title bar is always on a screen.
 #pragma once
 
 #include <QPoint>

@@ -1,10 +1,8 @@
 // A label of plain text that finds where its text may break once, and lays
 // it out from that for any width. Qt's label shapes its whole text again for
 // each size a layout asks of it and again to paint it, and shaping Persian
-// text was most of the cost of opening the details window: opening it for
-// 1200 instalments until its first frame takes 42.8 million instructions
-// with this label, 100.8 million with Qt's (callgrind on
-// bench/details_open, on Xvfb).
+// text was most of the cost of opening the details window (the count is in
+// bench/measured.md).
 #pragma once
 
 #include <QFont>

@@ -25,8 +25,7 @@ constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
 // one is added and the icon picks the one that fits instead of scaling.
 // The window system is sent every size as soon as the icon is given, so
 // each is built in as raw RGBA rather than PNG: Qt would decode every PNG
-// then, at 3.9 M instructions of a 82.8 M start, and bring in libpng and
-// zlib.
+// then, at every start, and bring in libpng and zlib.
 QIcon ProgramIcon() {
   QIcon icon;
   for (const int size : kWindowIconSizes) {

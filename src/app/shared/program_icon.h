@@ -1,3 +1,5 @@
+// The program's own icon for its windows, built into the program file
+// rather than looked up in the desktop's icon theme.
 #pragma once
 
 #include <QIcon>

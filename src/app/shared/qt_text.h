@@ -1,3 +1,5 @@
+// Where Qt's strings meet the logic's std::u16string, code unit for code
+// unit, and the system's decimal separator as the logic takes it.
 #pragma once
 
 #include <QLocale>

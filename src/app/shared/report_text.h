@@ -1,3 +1,5 @@
+// The texts of an error report apart from its box: the title, the closing
+// full stop and the mark that turns a report right to left.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,6 @@
+// Where the windows report an error or a refused input: the interface a
+// test stands in for, the real message boxes, and the catch that hands any
+// exception to them instead of letting it end the program.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// The main window's font, and where the font the program brings along lies
+// among its resources.
 #pragma once
 
 #include <QFont>

@@ -1,3 +1,5 @@
+// The program's application object: it loads the windows' font and texts,
+// and an exception that escapes an event is reported, never ends the run.
 #pragma once
 
 #include <QApplication>

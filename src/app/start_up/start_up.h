@@ -1,3 +1,5 @@
+// The program's first step: the application object on the desktop's
+// display, or one line on standard error and status 1 when none opens.
 #pragma once
 
 #include <memory>

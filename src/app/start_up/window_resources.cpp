@@ -14,7 +14,7 @@ namespace vamcalc {
 void LoadWindowResources(QCoreApplication& app) {
   // Built into the program, so a plain build and the package both have it.
   // Stored uncompressed, so the font is read where it lies in the program
-  // file rather than copied first (122 KB at every start).
+  // file rather than copied first, whole, at every start.
   QFontDatabase::addApplicationFontFromData(
       QResource(BuiltInFontFile()).uncompressedData());
   auto* translator = new QTranslator(&app);

@@ -1,3 +1,6 @@
+// The font and Qt's Persian texts the windows need, loaded once the
+// application object exists; without Qt's Persian texts Qt's own words stay
+// English.
 #pragma once
 
 class QCoreApplication;
