@@ -34,11 +34,8 @@ class MethodPanel : public QGroupBox {
  protected:
   // A flat frame in the window's own shades, under the title, which the
   // style draws as its own group box's. The style's own frame is a picture
-  // stretched over the whole panel: painting the three of them took nearly
-  // half the time the details window spent painting, and opening the window
-  // for 1200 instalments until its first frame took 46.2 to 46.9 million
-  // instructions with it, 42.8 to 43.4 million with this (callgrind on
-  // bench/details_open, on Xvfb).
+  // stretched over the whole panel, and painting it for each of the three
+  // panels slowed the details window's first frame (bench/measured.md).
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -1,9 +1,7 @@
 // Paints the schedule's cells as Qt's own delegate does, shaping each text
 // once. Qt's delegate shapes a cell's text three times (to place it, to
 // elide it, to draw it), and shaping Persian text was most of the cost of
-// opening the details window: opening it for 1200 instalments until its
-// first frame takes 42.8 million instructions with this delegate, 50.2 to
-// 50.9 million with Qt's (callgrind on bench/details_open, on Xvfb).
+// opening the details window (bench/measured.md).
 #pragma once
 
 #include <QStyledItemDelegate>
