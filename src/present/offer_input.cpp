@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "text/pasted_text.h"
+#include "text/percent_text.h"
 
 namespace vamcalc {
 
@@ -15,7 +16,6 @@ namespace {
 constexpr std::int64_t kReadLimit = 10'000'000'000'000'000;
 // Counts of months are int; a larger one stays as far out of range.
 constexpr std::int64_t kCountLimit = 1'000'000;
-constexpr std::size_t kMaxDecimals = 4;
 
 bool IsSpace(char16_t c) { return c == u' '; }
 
@@ -45,30 +45,11 @@ std::optional<std::int64_t> ReadWhole(std::u16string_view text,
   return ReadDigits(Trimmed(text), limit);
 }
 
-// A percent times 10^4: digits, perhaps a point and up to four decimals.
-std::optional<std::int64_t> ReadPercentE4(std::u16string_view text) {
-  text = Trimmed(text);
-  const std::size_t at = text.find_first_of(u".\u066B");
-  if (at == std::u16string_view::npos) {
-    const std::optional<std::int64_t> whole = ReadDigits(text, kCountLimit);
-    if (!whole) return std::nullopt;
-    return *whole * 10'000;
-  }
-  const std::u16string_view wholeText = text.substr(0, at);
-  const std::u16string_view decimals = text.substr(at + 1);
-  if (decimals.size() > kMaxDecimals) return std::nullopt;
-  if (wholeText.empty() && decimals.empty()) return std::nullopt;
-  const std::optional<std::int64_t> whole =
-      wholeText.empty() ? std::optional<std::int64_t>(0)
-                        : ReadDigits(wholeText, kCountLimit);
-  std::optional<std::int64_t> fraction =
-      decimals.empty() ? std::optional<std::int64_t>(0)
-                       : ReadDigits(decimals, 9999);
-  if (!whole || !fraction) return std::nullopt;
-  for (std::size_t i = decimals.size(); i < kMaxDecimals; ++i) {
-    *fraction *= 10;
-  }
-  return *whole * 10'000 + *fraction;
+// A percent times 10^4 in any digits, «.» or «٫» before its decimals.
+std::optional<std::int64_t> ReadPercent(std::u16string_view text) {
+  std::u16string ascii(Trimmed(text));
+  for (char16_t& c : ascii) c = AsciiDigit(c);
+  return ReadPercentE4(ascii, u".\u066B");
 }
 
 bool Blank(std::u16string_view text) { return Trimmed(text).empty(); }
@@ -105,12 +86,12 @@ OfferReading ReadOffer(const OfferTexts& texts) {
     if (!quoted) return reject(OfferField::QuotedInstalment);
     terms.price = QuotedInstalment{*quoted};
   } else {
-    const std::optional<std::int64_t> rate = ReadPercentE4(texts.rate);
+    const std::optional<std::int64_t> rate = ReadPercent(texts.rate);
     if (!rate) return reject(OfferField::Rate);
     terms.price = YearlyRate{*rate};
   }
   const std::optional<std::int64_t> feePercent =
-      optional(texts.feePercent, ReadPercentE4);
+      optional(texts.feePercent, ReadPercent);
   if (!feePercent) return reject(OfferField::FeePercent);
   terms.feePercentE4 = *feePercent;
   const std::optional<std::int64_t> feeAmount = optional(texts.feeAmount, whole);
@@ -124,7 +105,7 @@ OfferReading ReadOffer(const OfferTexts& texts) {
   if (!deposit) return reject(OfferField::Deposit);
   terms.deposit = *deposit;
   const std::optional<std::int64_t> depositRate =
-      optional(texts.depositRate, ReadPercentE4);
+      optional(texts.depositRate, ReadPercent);
   if (!depositRate) return reject(OfferField::DepositRate);
   terms.depositRateE4 = *depositRate;
   return terms;
