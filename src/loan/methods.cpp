@@ -72,6 +72,19 @@ std::vector<ScheduleRow> EvenInterestRows(const MethodSummary& summary,
 
 }  // namespace
 
+std::int64_t TwiceInterestMonths(LoanMethod method, int count) {
+  switch (method) {
+    case LoanMethod::Own:
+      return 2 * InterestMonths(count);
+    case LoanMethod::QuickRule:
+      return std::int64_t{count} + 1;
+    case LoanMethod::Annuity:
+      throw std::invalid_argument(
+          "TwiceInterestMonths: equal instalments have no fixed interest");
+  }
+  throw std::invalid_argument("TwiceInterestMonths: no such method");
+}
+
 MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms,
                             const LoanInputs& inputs,
                             char16_t decimalSeparator) {
@@ -90,7 +103,8 @@ MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms,
     }
     case LoanMethod::QuickRule: {
       const std::int64_t interest =
-          QuickRuleInterest(terms.amount, terms.count, terms.rateE4);
+          FixedInterest(terms.amount, TwiceInterestMonths(method, terms.count),
+                        terms.rateE4);
       return WithLastTakingTheRest(method, terms,
                                    (terms.amount + interest) / terms.count,
                                    interest);
@@ -113,10 +127,14 @@ MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms,
 
 std::vector<ScheduleRow> LoanSchedule(const MethodSummary& summary,
                                       const LoanTerms& terms) {
-  if (summary.method == LoanMethod::Annuity) {
-    return AnnuityRows(summary.instalment, terms);
+  switch (summary.method) {
+    case LoanMethod::Own:
+    case LoanMethod::QuickRule:
+      return EvenInterestRows(summary, terms);
+    case LoanMethod::Annuity:
+      return AnnuityRows(summary.instalment, terms);
   }
-  return EvenInterestRows(summary, terms);
+  throw std::invalid_argument("LoanSchedule: no such method");
 }
 
 }  // namespace vamcalc

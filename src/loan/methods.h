@@ -63,6 +63,13 @@ MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms,
                             const LoanInputs& inputs,
                             char16_t decimalSeparator);
 
+// For a method whose interest is a fixed number of months of interest on
+// the whole amount, twice that number for `count` instalments: count + 1
+// for the quick rule, 2 (floor(count / 2) + 1) for the program's own.
+// Throws std::invalid_argument for equal instalments, whose interest falls
+// with what is owed.
+std::int64_t TwiceInterestMonths(LoanMethod method, int count);
+
 // One instalment of a schedule; `remaining` is the principal still owed
 // after it.
 struct ScheduleRow {
@@ -75,7 +82,8 @@ struct ScheduleRow {
 
 // The rows of `summary`'s method, one per instalment. The instalments add up
 // to the total repayment, the interest parts to the total interest and the
-// principal parts to the amount; the last row leaves nothing owed.
+// principal parts to the amount; the last row leaves nothing owed. Throws
+// std::invalid_argument for a method outside LoanMethod.
 std::vector<ScheduleRow> LoanSchedule(const MethodSummary& summary,
                                       const LoanTerms& terms);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -182,33 +183,38 @@ void SetSolvedRate(const OfferTerms& terms, OfferResult& result) {
   const cpp_int excess = cpp_int(quoted->amount) * terms.count - terms.amount;
   result.solved = SolvedOutcome::NoRateGivesIt;
   if (excess < 0) return;
-  if (terms.method == LoanMethod::Annuity) {
-    // The rate is the monthly one at which the quoted instalments repay the
-    // amount: flows of a borrower who receives it and pays them.
-    result.solved = SolvedOutcome::Solved;
-    if (excess == 0) return;
-    std::vector<std::int64_t> flows(static_cast<std::size_t>(terms.count) + 1,
-                                    -quoted->amount);
-    flows[0] = terms.amount;
-    if (!RootAtMost(flows, 1, 12)) {
-      result.solved = SolvedOutcome::NoRateGivesIt;
+  switch (terms.method) {
+    case LoanMethod::Annuity: {
+      // The rate is the monthly one at which the quoted instalments repay
+      // the amount: flows of a borrower who receives it and pays them.
+      result.solved = SolvedOutcome::Solved;
+      if (excess == 0) return;
+      std::vector<std::int64_t> flows(
+          static_cast<std::size_t>(terms.count) + 1, -quoted->amount);
+      flows[0] = terms.amount;
+      if (!RootAtMost(flows, 1, 12)) {
+        result.solved = SolvedOutcome::NoRateGivesIt;
+        return;
+      }
+      result.solvedRateE4 = RoundedLinearRate(
+          flows, EstimateMonthlyRate(flows, 1.0 / 12), kYearlyE4PerMonthly);
       return;
     }
-    result.solvedRateE4 = RoundedLinearRate(
-        flows, EstimateMonthlyRate(flows, 1.0 / 12), kYearlyE4PerMonthly);
-    return;
+    case LoanMethod::Own:
+    case LoanMethod::QuickRule: {
+      // Linear in the rate r: (P + P r months / 1200) / n, so
+      // r = 1200 (q n - P) / (P months).
+      const cpp_int numerator = cpp_int(2400) * 10'000 * excess;
+      const cpp_int denominator =
+          cpp_int(TwiceInterestMonths(terms.method, terms.count)) *
+          terms.amount;
+      if (numerator > denominator * kMaxRateE4) return;
+      result.solved = SolvedOutcome::Solved;
+      result.solvedRateE4 = RoundHalfUp(numerator, denominator);
+      return;
+    }
   }
-  // The other two are linear in the rate r: (P + P r months / 1200) / n,
-  // with (n + 1) / 2 months for the quick rule and floor(n / 2) + 1 for the
-  // program's own method, so r = 1200 (q n - P) / (P months).
-  const std::int64_t twiceMonths = terms.method == LoanMethod::QuickRule
-                                       ? terms.count + 1
-                                       : 2 * (terms.count / 2 + 1);
-  const cpp_int numerator = cpp_int(2400) * 10'000 * excess;
-  const cpp_int denominator = cpp_int(twiceMonths) * terms.amount;
-  if (numerator > denominator * kMaxRateE4) return;
-  result.solved = SolvedOutcome::Solved;
-  result.solvedRateE4 = RoundHalfUp(numerator, denominator);
+  throw std::invalid_argument("WorkOutOffer: no such method");
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ using OfferOutcome = std::variant<OfferRejection, OfferResult>;
 std::u16string_view OfferFieldRule(OfferField field);
 
 // Works out `terms`, or says which input is out of range. Throws what
-// SummarizeLoan throws, which in-range terms never give, and
+// SummarizeLoan throws, which in-range terms never give,
+// std::invalid_argument for a method outside LoanMethod, and
 // std::bad_alloc.
 OfferOutcome WorkOutOffer(const OfferTerms& terms);
 

@@ -282,6 +282,40 @@ TEST(SummarizeLoanTest, OwnMethodRefusesTextsOfAnotherLoan) {
                std::invalid_argument);
 }
 
+// The months of interest of the two methods that charge a fixed number.
+
+struct MonthsCase {
+  const char* name;
+  LoanMethod method;
+  int count;
+  std::int64_t twiceMonths;
+};
+
+void PrintTo(const MonthsCase& c, std::ostream* os) { *os << c.name; }
+
+class TwiceInterestMonthsTest : public testing::TestWithParam<MonthsCase> {};
+
+TEST_P(TwiceInterestMonthsTest, Counts) {
+  const MonthsCase& c = GetParam();
+  EXPECT_EQ(TwiceInterestMonths(c.method, c.count), c.twiceMonths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, TwiceInterestMonthsTest,
+    testing::Values(MonthsCase{"OwnYear", kOwn, 12, 14},
+                    MonthsCase{"OwnOddCount", kOwn, 13, 14},
+                    MonthsCase{"OwnOne", kOwn, 1, 2},
+                    MonthsCase{"QuickYear", kQuick, 12, 13},
+                    MonthsCase{"QuickOddCount", kQuick, 13, 14},
+                    MonthsCase{"QuickLargest", kQuick, 1200, 1201}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The interest of equal instalments falls with what is owed; a caller that
+// took it for a fixed one would get a wrong figure.
+TEST(TwiceInterestMonthsTest, EqualInstalmentsHaveNone) {
+  EXPECT_THROW(TwiceInterestMonths(kAnnuity, 12), std::invalid_argument);
+}
+
 // The schedules.
 
 struct Row {
