@@ -92,8 +92,9 @@ std::optional<OfferField> Refused(const OfferTerms& t) {
   return std::nullopt;
 }
 
-// The instalments from the methods' schedules, the program's own method
-// given the rate spelled with a comma and four decimals.
+// The instalments from the methods' schedules; the program's own method's
+// must be CalculateLoan's for the rate spelled with a comma and four
+// decimals.
 std::vector<mpz_class> ScheduleInstalments(const OfferTerms& t,
                                            std::int64_t rateE4) {
   const LoanTerms loan{t.amount, t.count, rateE4};
@@ -105,9 +106,17 @@ std::vector<mpz_class> ScheduleInstalments(const OfferTerms& t,
   const LoanInputs inputs{{amount.begin(), amount.end()},
                           {count.begin(), count.end()},
                           {rate.begin(), rate.end()}};
+  const MethodSummary summary = SummarizeLoan(t.method, loan);
+  if (t.method == LoanMethod::Own) {
+    const LoanOutcome outcome = CalculateLoan(inputs, u',');
+    const auto* results = std::get_if<LoanResults>(&outcome);
+    if (results == nullptr || results->instalment != summary.instalment ||
+        results->totalInterest != summary.totalInterest) {
+      FailTerms("own method unlike CalculateLoan", t);
+    }
+  }
   std::vector<mpz_class> instalments;
-  for (const ScheduleRow& row :
-       LoanSchedule(SummarizeLoan(t.method, loan, inputs, u','), loan)) {
+  for (const ScheduleRow& row : LoanSchedule(summary, loan)) {
     instalments.push_back(Z(row.instalment));
   }
   return instalments;

@@ -45,10 +45,13 @@ LoanOutcome CalculateLoan(const LoanInputs& inputs, char16_t decimalSeparator) {
   if (!count) return reject(LoanField::Count);
   const auto rate = ReadInput(inputs.rate, decimalSeparator);
   if (!rate) return reject(LoanField::Rate);
+  return LoanFigures(*amount, *count, *rate);
+}
 
-  const long double P = *amount;
-  const long double n = *count;
-  const double yearly = StoreDouble(P * *rate / 100);
+LoanResults LoanFigures(double amount, double count, double rate) {
+  const long double P = amount;
+  const long double n = count;
+  const double yearly = StoreDouble(P * rate / 100);
   const std::int64_t months = InterestMonths(n);
   const double interest = StoreDouble(months * (yearly / 12.0L));
   const double total = StoreDouble(P + interest);

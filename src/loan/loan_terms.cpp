@@ -10,7 +10,6 @@
 
 #include "loan/methods.h"
 #include "loan/term_limits.h"
-#include "text/number_text.h"
 #include "text/percent_text.h"
 
 namespace vamcalc {
@@ -59,19 +58,6 @@ TermsOutcome ReadLoanTerms(const LoanInputs& inputs,
       ReadPercentE4(inputs.rate, std::u16string_view(&decimalSeparator, 1));
   if (!rateE4 || *rateE4 > kMaxRateE4) return Reject(LoanField::Rate, kRateMessage);
   return LoanTerms{*amount, static_cast<int>(*count), *rateE4};
-}
-
-LoanInputs LoanTermsTexts(const LoanTerms& terms) {
-  std::u16string rate = WholeNumberText(terms.rateE4 / 10'000);
-  const std::int64_t decimals = terms.rateE4 % 10'000;
-  if (decimals != 0) {
-    // Four places always, "5.0500": the decimal value is what is read, not
-    // how it is spelled.
-    const std::u16string digits = WholeNumberText(10'000 + decimals);
-    rate += u'.';
-    rate += digits.substr(1);
-  }
-  return {WholeNumberText(terms.amount), WholeNumberText(terms.count), rate};
 }
 
 }  // namespace vamcalc

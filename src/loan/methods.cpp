@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "arith/floating_point.h"
 #include "loan/exact_figures.h"
 
 namespace vamcalc {
@@ -85,21 +86,19 @@ std::int64_t TwiceInterestMonths(LoanMethod method, int count) {
   throw std::invalid_argument("TwiceInterestMonths: no such method");
 }
 
-MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms,
-                            const LoanInputs& inputs,
-                            char16_t decimalSeparator) {
+double RateAsCalculated(std::int64_t rateE4) {
+  return StoreDouble(static_cast<long double>(rateE4) / 10'000);
+}
+
+MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms) {
   switch (method) {
     case LoanMethod::Own: {
-      const LoanOutcome outcome = CalculateLoan(inputs, decimalSeparator);
-      const auto* results = std::get_if<LoanResults>(&outcome);
-      // Texts that ReadLoanTerms accepted are always numbers to
-      // CalculateLoan; a rejection means the caller mixed up two loans.
-      if (results == nullptr) {
-        throw std::invalid_argument(
-            "SummarizeLoan: the texts are not those the terms were read from");
-      }
-      return WithLastTakingTheRest(method, terms, results->instalment,
-                                   results->totalInterest);
+      // Amount and count are whole and below 2^53, so exact as doubles.
+      const LoanResults results =
+          LoanFigures(static_cast<double>(terms.amount), terms.count,
+                      RateAsCalculated(terms.rateE4));
+      return WithLastTakingTheRest(method, terms, results.instalment,
+                                   results.totalInterest);
     }
     case LoanMethod::QuickRule: {
       const std::int64_t interest =

@@ -34,10 +34,10 @@ using TermsOutcome = std::variant<TermsRejection, LoanTerms>;
 // for memory.
 TermsOutcome ReadLoanTerms(const LoanInputs& inputs, char16_t decimalSeparator);
 
-// Texts that ReadLoanTerms reads back as `terms` with "." as the separator
-// and that CalculateLoan reads as the same values as any other spelling of
-// them. Needs terms in the ranges above; never throws but for memory.
-LoanInputs LoanTermsTexts(const LoanTerms& terms);
+// The rate rateE4 / 10^4 as CalculateLoan holds it once read from any text
+// of it: the double nearest its extended-precision value, since both that
+// reading and the division here are correctly rounded. Never throws.
+double RateAsCalculated(std::int64_t rateE4);
 
 enum class LoanMethod {
   Own,        // the main window's: CalculateLoan on the same texts
@@ -55,13 +55,11 @@ struct MethodSummary {
   std::int64_t totalRepayment;  // amount plus total interest
 };
 
-// Works out `method` for `terms`; `inputs` and `decimalSeparator` are what
-// CalculateLoan is given for LoanMethod::Own. Throws what CalculateLoan
-// throws, or std::invalid_argument when `inputs` are not the texts `terms`
-// were read from.
-MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms,
-                            const LoanInputs& inputs,
-                            char16_t decimalSeparator);
+// Works out `method` for `terms`; LoanMethod::Own gives the figures
+// CalculateLoan gives for any texts that ReadLoanTerms reads as `terms`.
+// Throws std::invalid_argument for a method outside LoanMethod; terms in
+// the ranges above give no other error.
+MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms);
 
 // For a method whose interest is a fixed number of months of interest on
 // the whole amount, twice that number for `count` instalments: count + 1

@@ -109,8 +109,7 @@ Repayment RepaymentOf(const OfferTerms& terms) {
   }
   const LoanTerms loan{terms.amount, terms.count,
                        std::get<YearlyRate>(terms.price).e4};
-  const MethodSummary summary =
-      SummarizeLoan(terms.method, loan, LoanTermsTexts(loan), u'.');
+  const MethodSummary summary = SummarizeLoan(terms.method, loan);
   for (const ScheduleRow& row : LoanSchedule(summary, loan)) {
     repayment.instalments.push_back(row.instalment);
   }

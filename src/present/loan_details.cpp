@@ -35,7 +35,7 @@ DetailsOutcome LoanDetails::Read(const LoanInputs& inputs,
   details.terms_ = std::get<LoanTerms>(outcome);
   for (const MethodRow& row : kMethods) {
     details.summaries_.push_back(
-        SummarizeLoan(row.method, details.terms_, inputs, decimalSeparator));
+        SummarizeLoan(row.method, details.terms_));
   }
   return details;
 }

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "arith/floating_point.h"
 #include "text/errors.h"
 #include "text/number_text.h"
+#include "text/percent_text.h"
 
 // The expected figures were worked out apart from the program, in exact
 // rational arithmetic from the methods' formulas; the program's own method in
@@ -157,23 +159,20 @@ INSTANTIATE_TEST_SUITE_P(
                           LoanField::Rate}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The texts an offer gives the program's own method: every rate the terms
-// admit reads back as itself, and CalculateLoan reads it as the same number
-// as its spelling with a comma and all four decimals, so the method's
-// figures are those the main window gives for the rate however typed.
-TEST(LoanTermsTextsTest, EveryRateReadsBackAsTheSameNumber) {
+// The program's own method worked out from the terms holds every rate the
+// terms admit as CalculateLoan holds any text of it: spelled with a comma
+// and all four decimals, or with "." and only the decimals needed.
+TEST(RateAsCalculatedTest, IsTheRateAsReadFromItsText) {
   for (std::int64_t rateE4 = 0; rateE4 <= 1'000'000; ++rateE4) {
-    const LoanTerms terms{1'000'000'000'000'000, 1200, rateE4};
-    const LoanInputs inputs = LoanTermsTexts(terms);
-    const LoanTerms back = ReadOrFail(inputs);
-    ASSERT_EQ(back.amount, terms.amount);
-    ASSERT_EQ(back.count, terms.count);
-    ASSERT_EQ(back.rateE4, rateE4);
     std::string decimals = std::to_string(rateE4 % 10'000);
     decimals.insert(0, 4 - decimals.size(), '0');
     const std::string typed = std::to_string(rateE4 / 10'000) + "," + decimals;
-    ASSERT_EQ(ParseNumberDef(inputs.rate),
-              ParseNumberDef(std::u16string(typed.begin(), typed.end()), u','))
+    const double rate = RateAsCalculated(rateE4);
+    ASSERT_EQ(rate, StoreDouble(ParseNumberDef(
+                        std::u16string(typed.begin(), typed.end()), u',')))
+        << typed;
+    ASSERT_EQ(rate, StoreDouble(ParseNumberDef(
+                        AsciiPercent(rateE4, kPercentDecimals, Places::Needed))))
         << typed;
   }
 }
@@ -197,7 +196,7 @@ class SummarizeLoanTest : public testing::TestWithParam<SummaryCase> {};
 TEST_P(SummarizeLoanTest, Computes) {
   const SummaryCase& c = GetParam();
   const MethodSummary summary =
-      SummarizeLoan(c.method, ReadOrFail(c.inputs), c.inputs, u'.');
+      SummarizeLoan(c.method, ReadOrFail(c.inputs));
   EXPECT_EQ(summary.method, c.method);
   EXPECT_EQ(summary.instalment, c.instalment);
   EXPECT_EQ(summary.lastInstalment, c.lastInstalment);
@@ -267,19 +266,12 @@ TEST(SummarizeLoanTest, OwnMethodIsTheMainWindowsCalculation) {
   const LoanInputs inputs{u"123456789", u"37", u"17,3456"};
   const LoanTerms terms = ReadOrFail(inputs, u',');
   const auto results = std::get<LoanResults>(CalculateLoan(inputs, u','));
-  const MethodSummary summary =
-      SummarizeLoan(LoanMethod::Own, terms, inputs, u',');
+  const MethodSummary summary = SummarizeLoan(LoanMethod::Own, terms);
   EXPECT_EQ(summary.instalment, results.instalment);
   EXPECT_EQ(summary.totalInterest, results.totalInterest);
   EXPECT_EQ(summary.totalRepayment, 123456789 + results.totalInterest);
   EXPECT_EQ(summary.lastInstalment,
             summary.totalRepayment - 36 * results.instalment);
-}
-
-TEST(SummarizeLoanTest, OwnMethodRefusesTextsOfAnotherLoan) {
-  const LoanTerms terms = ReadOrFail(kYear);
-  EXPECT_THROW(SummarizeLoan(LoanMethod::Own, terms, {u"", u"12", u"18"}, u'.'),
-               std::invalid_argument);
 }
 
 // The months of interest of the two methods that charge a fixed number.
@@ -340,7 +332,7 @@ TEST_P(LoanScheduleRowsTest, Computes) {
   const RowsCase& c = GetParam();
   const LoanTerms terms = ReadOrFail(c.inputs);
   const std::vector<ScheduleRow> rows =
-      LoanSchedule(SummarizeLoan(c.method, terms, c.inputs, u'.'), terms);
+      LoanSchedule(SummarizeLoan(c.method, terms), terms);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(terms.count));
   for (const auto& [number, expected] : c.rows) {
     SCOPED_TRACE(number);
@@ -421,7 +413,7 @@ class LoanScheduleSumsTest : public testing::TestWithParam<TermsAndMethod> {};
 TEST_P(LoanScheduleSumsTest, AddUpToTheSummary) {
   const TermsAndMethod& c = GetParam();
   const LoanTerms terms = ReadOrFail(c.inputs);
-  const MethodSummary summary = SummarizeLoan(c.method, terms, c.inputs, u'.');
+  const MethodSummary summary = SummarizeLoan(c.method, terms);
   const std::vector<ScheduleRow> rows = LoanSchedule(summary, terms);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(terms.count));
   std::int64_t instalments = 0, interest = 0, principal = 0;
