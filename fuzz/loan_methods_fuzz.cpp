@@ -396,10 +396,6 @@ void CheckTexts(const std::uint8_t* data, std::size_t size) {
     if (refused != rejection->field) {
       Fail("rejected where the rules accept, or another field", all);
     }
-    if (rejection->message.empty() ||
-        rejection->message.find(u'\n') != std::u16string::npos) {
-      Fail("a rejection without its one line", all);
-    }
     return;
   }
   const LoanTerms& terms = std::get<LoanTerms>(read);

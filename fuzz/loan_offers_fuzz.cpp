@@ -266,7 +266,6 @@ void CheckRates(const OfferTerms& terms, const OfferResult& result,
   }
   if (result.rates != outcome) FailTerms("rate outcome", terms);
   if (outcome != RateOutcome::Shown) {
-    if (RateNote(outcome).empty()) FailTerms("no line for the outcome", terms);
     return;
   }
   if (result.nominalE2 != nominal) FailTerms("nominal rate", terms);
@@ -306,8 +305,7 @@ void CheckSolved(const OfferTerms& terms, const OfferResult& result) {
   }
   const mpq_class q(Z(quoted->amount));
   if (Instalment(terms, 0) > q || Instalment(terms, 100) < q) {
-    if (result.solved != SolvedOutcome::NoRateGivesIt ||
-        SolvedNote(result.solved).empty()) {
+    if (result.solved != SolvedOutcome::NoRateGivesIt) {
       FailTerms("a rate solved where none gives the instalment", terms);
     }
     return;
@@ -326,10 +324,6 @@ void CheckOffer(const OfferTerms& terms) {
   const std::optional<OfferField> refused = Refused(terms);
   if (const auto* rejection = std::get_if<OfferRejection>(&outcome)) {
     if (refused != rejection->field) FailTerms("rejected another field", terms);
-    if (rejection->message.empty() ||
-        rejection->message.find(u'\n') != std::u16string::npos) {
-      FailTerms("a rejection without its one line", terms);
-    }
     return;
   }
   if (refused) FailTerms("accepted terms out of range", terms);

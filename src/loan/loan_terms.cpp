@@ -41,9 +41,6 @@ std::optional<std::int64_t> ReadWhole(std::u16string_view text,
   return value;
 }
 
-TermsRejection Reject(LoanField field, std::u16string_view message) {
-  return TermsRejection{field, std::u16string(message)};
-}
 
 }  // namespace
 
@@ -51,12 +48,12 @@ TermsOutcome ReadLoanTerms(const LoanInputs& inputs,
                            char16_t decimalSeparator) {
   const std::optional<std::int64_t> amount =
       ReadWhole(inputs.amount, kMaxAmount);
-  if (!amount) return Reject(LoanField::Amount, kAmountMessage);
+  if (!amount) return TermsRejection{LoanField::Amount};
   const std::optional<std::int64_t> count = ReadWhole(inputs.count, kMaxCount);
-  if (!count) return Reject(LoanField::Count, kCountMessage);
+  if (!count) return TermsRejection{LoanField::Count};
   const std::optional<std::int64_t> rateE4 =
       ReadPercentE4(inputs.rate, std::u16string_view(&decimalSeparator, 1));
-  if (!rateE4 || *rateE4 > kMaxRateE4) return Reject(LoanField::Rate, kRateMessage);
+  if (!rateE4 || *rateE4 > kMaxRateE4) return TermsRejection{LoanField::Rate};
   return LoanTerms{*amount, static_cast<int>(*count), *rateE4};
 }
 

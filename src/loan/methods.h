@@ -20,11 +20,9 @@ struct LoanTerms {
   std::int64_t rateE4;        // yearly percent times 10^4: 18% is 180000
 };
 
-// The first input outside those ranges, with one Persian line naming it and
-// saying why.
+// The first input outside those ranges, or not a number in the form read.
 struct TermsRejection {
   LoanField field;
-  std::u16string message;
 };
 
 using TermsOutcome = std::variant<TermsRejection, LoanTerms>;

@@ -20,18 +20,13 @@
 namespace vamcalc {
 namespace {
 
-constexpr std::u16string_view kAmountMessage =
-    u"مبلغ وام باید عددی صحیح از ۱ تا ۱٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد";
-constexpr std::u16string_view kCountMessage =
-    u"تعداد اقساط باید عددی صحیح از ۱ تا ۱٬۲۰۰ باشد";
-constexpr std::u16string_view kRateMessage =
-    u"درصد سود باید عددی از ۰ تا ۱۰۰ با حداکثر چهار رقم اعشار باشد";
-
 // The terms of texts that must be accepted; a rejection ends the test.
 LoanTerms ReadOrFail(const LoanInputs& inputs, char16_t separator = u'.') {
   const TermsOutcome outcome = ReadLoanTerms(inputs, separator);
   if (const auto* rejection = std::get_if<TermsRejection>(&outcome)) {
-    throw std::runtime_error("terms rejected: " + ToUtf8(rejection->message));
+    throw std::runtime_error(
+        "terms rejected at field " +
+        std::to_string(static_cast<int>(rejection->field)));
   }
   return std::get<LoanTerms>(outcome);
 }
@@ -55,7 +50,7 @@ TEST_P(ReadLoanTermsTest, Reads) {
   const TermsCase& c = GetParam();
   const TermsOutcome outcome = ReadLoanTerms(c.inputs, c.separator);
   const auto* terms = std::get_if<LoanTerms>(&outcome);
-  ASSERT_NE(terms, nullptr) << ToUtf8(std::get<TermsRejection>(outcome).message);
+  ASSERT_NE(terms, nullptr);
   EXPECT_EQ(terms->amount, c.amount);
   EXPECT_EQ(terms->count, c.count);
   EXPECT_EQ(terms->rateE4, c.rateE4);
@@ -103,9 +98,6 @@ TEST_P(RejectLoanTermsTest, NamesTheFirstInputOutside) {
   const auto* rejection = std::get_if<TermsRejection>(&outcome);
   ASSERT_NE(rejection, nullptr);
   EXPECT_EQ(rejection->field, c.field);
-  const std::u16string_view expected[] = {kAmountMessage, kCountMessage,
-                                          kRateMessage};
-  EXPECT_EQ(rejection->message, expected[static_cast<int>(c.field)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
