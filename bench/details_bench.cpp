@@ -64,7 +64,7 @@ void BM_ScheduleWithDates(benchmark::State& state) {
   const QDate loanDate = vamcalc::JalaliCalendar().dateFromParts(1403, 11, 30);
   for (auto _ : state) {
     const vamcalc::MethodSummary summary =
-        vamcalc::SummarizeLoan(method, terms, kLongest, u'.');
+        vamcalc::SummarizeLoan(method, terms);
     const auto rows = vamcalc::LoanSchedule(summary, terms);
     for (const vamcalc::ScheduleRow& row : rows) {
       benchmark::DoNotOptimize(

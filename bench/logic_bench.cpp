@@ -138,7 +138,7 @@ void BM_SummarizeLoan(benchmark::State& state, vamcalc::LoanMethod method) {
   const vamcalc::LoanTerms terms = LargestTerms();
   MeasureCalls(state, [&terms, method] {
     benchmark::DoNotOptimize(
-        vamcalc::SummarizeLoan(method, terms, kLargestLoan, u'.'));
+        vamcalc::SummarizeLoan(method, terms));
   });
 }
 BENCHMARK_CAPTURE(BM_SummarizeLoan, own, vamcalc::LoanMethod::Own)
@@ -154,7 +154,7 @@ void BM_AnnuitySchedule(benchmark::State& state) {
   const vamcalc::LoanTerms terms = LargestTerms();
   MeasureCalls(state, [&terms] {
     const vamcalc::MethodSummary summary = vamcalc::SummarizeLoan(
-        vamcalc::LoanMethod::Annuity, terms, kLargestLoan, u'.');
+        vamcalc::LoanMethod::Annuity, terms);
     benchmark::DoNotOptimize(vamcalc::LoanSchedule(summary, terms));
   });
 }

@@ -214,10 +214,9 @@ void CheckRows(const std::vector<ScheduleRow>& rows,
   }
 }
 
-void CheckQuickRule(const LoanTerms& terms, const LoanInputs& inputs,
-                    char16_t separator) {
+void CheckQuickRule(const LoanTerms& terms) {
   const MethodSummary summary =
-      SummarizeLoan(LoanMethod::QuickRule, terms, inputs, separator);
+      SummarizeLoan(LoanMethod::QuickRule, terms);
   // P r (n + 1) / 2400 rounded down, r the percent.
   Q exact, rate;
   exact.Set(terms.amount * (terms.count + 1), 2400);
@@ -241,10 +240,9 @@ void CheckQuickRule(const LoanTerms& terms, const LoanInputs& inputs,
             summary, terms);
 }
 
-void CheckAnnuity(const LoanTerms& terms, const LoanInputs& inputs,
-                  char16_t separator) {
+void CheckAnnuity(const LoanTerms& terms) {
   const MethodSummary summary =
-      SummarizeLoan(LoanMethod::Annuity, terms, inputs, separator);
+      SummarizeLoan(LoanMethod::Annuity, terms);
   Z instalment;
   AnnuityInstalment(instalment, terms);
   ExpectEqual(summary.instalment, instalment, "annuity instalment", terms);
@@ -262,12 +260,13 @@ void CheckAnnuity(const LoanTerms& terms, const LoanInputs& inputs,
   CheckRows(LoanSchedule(summary, terms), rows, summary, terms);
 }
 
-// The program's own method is CalculateLoan's figures; its schedule spreads
-// them like the quick rule's.
+// The program's own method, worked out from the terms, is CalculateLoan's
+// figures for the texts they were read from; its schedule spreads them like
+// the quick rule's.
 void CheckOwn(const LoanTerms& terms, const LoanInputs& inputs,
               char16_t separator) {
   const MethodSummary summary =
-      SummarizeLoan(LoanMethod::Own, terms, inputs, separator);
+      SummarizeLoan(LoanMethod::Own, terms);
   const LoanOutcome outcome = CalculateLoan(inputs, separator);
   const auto* results = std::get_if<LoanResults>(&outcome);
   if (results == nullptr) FailTerms("CalculateLoan rejects the terms", terms);
@@ -325,8 +324,8 @@ void CheckTerms(const std::uint8_t* data, std::size_t size) {
     FailTerms("the terms' texts do not read back as the terms", terms);
   }
   CheckOwn(terms, inputs, separator);
-  CheckQuickRule(terms, inputs, separator);
-  CheckAnnuity(terms, inputs, separator);
+  CheckQuickRule(terms);
+  CheckAnnuity(terms);
 }
 
 // `text` read as an ASCII whole number from 1 to `limit`, or nothing.
@@ -396,10 +395,6 @@ void CheckTexts(const std::uint8_t* data, std::size_t size) {
   if (const auto* rejection = std::get_if<TermsRejection>(&read)) {
     if (refused != rejection->field) {
       Fail("rejected where the rules accept, or another field", all);
-    }
-    if (rejection->message.empty() ||
-        rejection->message.find(u'\n') != std::u16string::npos) {
-      Fail("a rejection without its one line", all);
     }
     return;
   }

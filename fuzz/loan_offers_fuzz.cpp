@@ -92,8 +92,9 @@ std::optional<OfferField> Refused(const OfferTerms& t) {
   return std::nullopt;
 }
 
-// The instalments from the methods' schedules, the program's own method
-// given the rate spelled with a comma and four decimals.
+// The instalments from the methods' schedules; the program's own method's
+// must be CalculateLoan's for the rate spelled with a comma and four
+// decimals.
 std::vector<mpz_class> ScheduleInstalments(const OfferTerms& t,
                                            std::int64_t rateE4) {
   const LoanTerms loan{t.amount, t.count, rateE4};
@@ -105,9 +106,17 @@ std::vector<mpz_class> ScheduleInstalments(const OfferTerms& t,
   const LoanInputs inputs{{amount.begin(), amount.end()},
                           {count.begin(), count.end()},
                           {rate.begin(), rate.end()}};
+  const MethodSummary summary = SummarizeLoan(t.method, loan);
+  if (t.method == LoanMethod::Own) {
+    const LoanOutcome outcome = CalculateLoan(inputs, u',');
+    const auto* results = std::get_if<LoanResults>(&outcome);
+    if (results == nullptr || results->instalment != summary.instalment ||
+        results->totalInterest != summary.totalInterest) {
+      FailTerms("own method unlike CalculateLoan", t);
+    }
+  }
   std::vector<mpz_class> instalments;
-  for (const ScheduleRow& row :
-       LoanSchedule(SummarizeLoan(t.method, loan, inputs, u','), loan)) {
+  for (const ScheduleRow& row : LoanSchedule(summary, loan)) {
     instalments.push_back(Z(row.instalment));
   }
   return instalments;
@@ -257,7 +266,6 @@ void CheckRates(const OfferTerms& terms, const OfferResult& result,
   }
   if (result.rates != outcome) FailTerms("rate outcome", terms);
   if (outcome != RateOutcome::Shown) {
-    if (RateNote(outcome).empty()) FailTerms("no line for the outcome", terms);
     return;
   }
   if (result.nominalE2 != nominal) FailTerms("nominal rate", terms);
@@ -297,8 +305,7 @@ void CheckSolved(const OfferTerms& terms, const OfferResult& result) {
   }
   const mpq_class q(Z(quoted->amount));
   if (Instalment(terms, 0) > q || Instalment(terms, 100) < q) {
-    if (result.solved != SolvedOutcome::NoRateGivesIt ||
-        SolvedNote(result.solved).empty()) {
+    if (result.solved != SolvedOutcome::NoRateGivesIt) {
       FailTerms("a rate solved where none gives the instalment", terms);
     }
     return;
@@ -317,10 +324,6 @@ void CheckOffer(const OfferTerms& terms) {
   const std::optional<OfferField> refused = Refused(terms);
   if (const auto* rejection = std::get_if<OfferRejection>(&outcome)) {
     if (refused != rejection->field) FailTerms("rejected another field", terms);
-    if (rejection->message.empty() ||
-        rejection->message.find(u'\n') != std::u16string::npos) {
-      FailTerms("a rejection without its one line", terms);
-    }
     return;
   }
   if (refused) FailTerms("accepted terms out of range", terms);

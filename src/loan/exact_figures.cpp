@@ -23,9 +23,9 @@ cpp_int RoundHalfUp(const cpp_int& numerator, const cpp_int& denominator) {
 
 }  // namespace
 
-std::int64_t QuickRuleInterest(std::int64_t amount, int count,
-                               std::int64_t rateE4) {
-  const cpp_int product = cpp_int(amount) * rateE4 * (count + 1);
+std::int64_t FixedInterest(std::int64_t amount, std::int64_t twiceMonths,
+                           std::int64_t rateE4) {
+  const cpp_int product = cpp_int(amount) * rateE4 * twiceMonths;
   return static_cast<std::int64_t>(product / (2400 * cpp_int(10'000)));
 }
 

@@ -7,10 +7,11 @@
 
 namespace vamcalc {
 
-// The quick rule's total interest, amount × rate × (count + 1) / 2400 rounded
-// down. Needs amount, count and rate in the ranges LoanTerms admits.
-std::int64_t QuickRuleInterest(std::int64_t amount, int count,
-                               std::int64_t rateE4);
+// The interest of `twiceMonths` / 2 months on the whole amount,
+// amount × rate × twiceMonths / 2400 rounded down. Needs amount and rate
+// in the ranges LoanTerms admits and 0 <= twiceMonths <= 2402.
+std::int64_t FixedInterest(std::int64_t amount, std::int64_t twiceMonths,
+                           std::int64_t rateE4);
 
 // The equal instalment that repays `amount` in `count` months at the monthly
 // rate rate / 1200, rounded to the nearest unit, a half up; amount / count so

@@ -33,6 +33,10 @@ std::u16string_view RejectionMessage(LoanField field) {
   return {};
 }
 
+std::int64_t InterestMonths(long double count) {
+  return FloorToInt64(std::floor(count / 2) + 1);
+}
+
 LoanOutcome CalculateLoan(const LoanInputs& inputs, char16_t decimalSeparator) {
   const auto reject = [](LoanField field) { return LoanRejection{field}; };
   const auto amount = ReadInput(inputs.amount, decimalSeparator);
@@ -41,12 +45,14 @@ LoanOutcome CalculateLoan(const LoanInputs& inputs, char16_t decimalSeparator) {
   if (!count) return reject(LoanField::Count);
   const auto rate = ReadInput(inputs.rate, decimalSeparator);
   if (!rate) return reject(LoanField::Rate);
+  return LoanFigures(*amount, *count, *rate);
+}
 
-  const long double P = *amount;
-  const long double n = *count;
-  const double yearly = StoreDouble(P * *rate / 100);
-  // Half the months plus one: 12 instalments carry 7 months of interest.
-  const std::int64_t months = FloorToInt64(std::floor(n / 2) + 1);
+LoanResults LoanFigures(double amount, double count, double rate) {
+  const long double P = amount;
+  const long double n = count;
+  const double yearly = StoreDouble(P * rate / 100);
+  const std::int64_t months = InterestMonths(n);
   const double interest = StoreDouble(months * (yearly / 12.0L));
   const double total = StoreDouble(P + interest);
   // Both quotients exist before either result is handed out, so a failure

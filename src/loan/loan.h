@@ -41,6 +41,16 @@ using LoanOutcome = std::variant<LoanRejection, LoanResults>;
 LoanOutcome CalculateLoan(const LoanInputs& inputs,
                           char16_t decimalSeparator = u'.');
 
+// The total interest and the instalment of `amount` over `count`
+// instalments at `rate` percent a year, as CalculateLoan works them out
+// from the numbers it read, and throwing as it does.
+LoanResults LoanFigures(double amount, double count, double rate);
+
+// The months of interest on the whole amount that `count` instalments
+// carry in this calculation: half of them rounded down, plus one (12
+// carry 7). Throws FloatingPointError(InvalidOperation) beyond 64 bits.
+std::int64_t InterestMonths(long double count);
+
 // The message shown when `field` is rejected. Never fails.
 std::u16string_view RejectionMessage(LoanField field);
 

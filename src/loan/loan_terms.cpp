@@ -10,13 +10,11 @@
 
 #include "loan/methods.h"
 #include "loan/term_limits.h"
-#include "text/number_text.h"
+#include "text/percent_text.h"
 
 namespace vamcalc {
 
 namespace {
-
-constexpr std::size_t kMaxRateDecimals = 4;
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -43,33 +41,6 @@ std::optional<std::int64_t> ReadWhole(std::u16string_view text,
   return value;
 }
 
-// The rate times 10^4: digits, then perhaps the separator and up to four
-// digits, at least one digit in all ("5." and ".5" are 5 and 0.5).
-std::optional<std::int64_t> ReadRateE4(std::u16string_view text,
-                                       char16_t separator) {
-  const std::size_t at = text.find(separator);
-  const std::u16string_view whole = text.substr(0, at);
-  const std::u16string_view decimals =
-      at == std::u16string_view::npos ? std::u16string_view{}
-                                      : text.substr(at + 1);
-  if (whole.empty() && decimals.empty()) return std::nullopt;
-  if (decimals.size() > kMaxRateDecimals) return std::nullopt;
-  const std::optional<std::int64_t> percent =
-      ReadDigits(whole, kMaxRateE4 / 10'000);
-  const std::optional<std::int64_t> fraction = ReadDigits(decimals, 9999);
-  if (!percent || !fraction) return std::nullopt;
-  std::int64_t fractionE4 = *fraction;
-  for (std::size_t i = decimals.size(); i < kMaxRateDecimals; ++i) {
-    fractionE4 *= 10;
-  }
-  const std::int64_t rateE4 = *percent * 10'000 + fractionE4;
-  if (rateE4 > kMaxRateE4) return std::nullopt;
-  return rateE4;
-}
-
-TermsRejection Reject(LoanField field, std::u16string_view message) {
-  return TermsRejection{field, std::u16string(message)};
-}
 
 }  // namespace
 
@@ -77,26 +48,13 @@ TermsOutcome ReadLoanTerms(const LoanInputs& inputs,
                            char16_t decimalSeparator) {
   const std::optional<std::int64_t> amount =
       ReadWhole(inputs.amount, kMaxAmount);
-  if (!amount) return Reject(LoanField::Amount, kAmountMessage);
+  if (!amount) return TermsRejection{LoanField::Amount};
   const std::optional<std::int64_t> count = ReadWhole(inputs.count, kMaxCount);
-  if (!count) return Reject(LoanField::Count, kCountMessage);
+  if (!count) return TermsRejection{LoanField::Count};
   const std::optional<std::int64_t> rateE4 =
-      ReadRateE4(inputs.rate, decimalSeparator);
-  if (!rateE4) return Reject(LoanField::Rate, kRateMessage);
+      ReadPercentE4(inputs.rate, std::u16string_view(&decimalSeparator, 1));
+  if (!rateE4 || *rateE4 > kMaxRateE4) return TermsRejection{LoanField::Rate};
   return LoanTerms{*amount, static_cast<int>(*count), *rateE4};
-}
-
-LoanInputs LoanTermsTexts(const LoanTerms& terms) {
-  std::u16string rate = WholeNumberText(terms.rateE4 / 10'000);
-  const std::int64_t decimals = terms.rateE4 % 10'000;
-  if (decimals != 0) {
-    // Four places always, "5.0500": the decimal value is what is read, not
-    // how it is spelled.
-    const std::u16string digits = WholeNumberText(10'000 + decimals);
-    rate += u'.';
-    rate += digits.substr(1);
-  }
-  return {WholeNumberText(terms.amount), WholeNumberText(terms.count), rate};
 }
 
 }  // namespace vamcalc

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "arith/floating_point.h"
 #include "loan/exact_figures.h"
 
 namespace vamcalc {
@@ -72,25 +73,37 @@ std::vector<ScheduleRow> EvenInterestRows(const MethodSummary& summary,
 
 }  // namespace
 
-MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms,
-                            const LoanInputs& inputs,
-                            char16_t decimalSeparator) {
+std::int64_t TwiceInterestMonths(LoanMethod method, int count) {
+  switch (method) {
+    case LoanMethod::Own:
+      return 2 * InterestMonths(count);
+    case LoanMethod::QuickRule:
+      return std::int64_t{count} + 1;
+    case LoanMethod::Annuity:
+      throw std::invalid_argument(
+          "TwiceInterestMonths: equal instalments have no fixed interest");
+  }
+  throw std::invalid_argument("TwiceInterestMonths: no such method");
+}
+
+double RateAsCalculated(std::int64_t rateE4) {
+  return StoreDouble(static_cast<long double>(rateE4) / 10'000);
+}
+
+MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms) {
   switch (method) {
     case LoanMethod::Own: {
-      const LoanOutcome outcome = CalculateLoan(inputs, decimalSeparator);
-      const auto* results = std::get_if<LoanResults>(&outcome);
-      // Texts that ReadLoanTerms accepted are always numbers to
-      // CalculateLoan; a rejection means the caller mixed up two loans.
-      if (results == nullptr) {
-        throw std::invalid_argument(
-            "SummarizeLoan: the texts are not those the terms were read from");
-      }
-      return WithLastTakingTheRest(method, terms, results->instalment,
-                                   results->totalInterest);
+      // Amount and count are whole and below 2^53, so exact as doubles.
+      const LoanResults results =
+          LoanFigures(static_cast<double>(terms.amount), terms.count,
+                      RateAsCalculated(terms.rateE4));
+      return WithLastTakingTheRest(method, terms, results.instalment,
+                                   results.totalInterest);
     }
     case LoanMethod::QuickRule: {
       const std::int64_t interest =
-          QuickRuleInterest(terms.amount, terms.count, terms.rateE4);
+          FixedInterest(terms.amount, TwiceInterestMonths(method, terms.count),
+                        terms.rateE4);
       return WithLastTakingTheRest(method, terms,
                                    (terms.amount + interest) / terms.count,
                                    interest);
@@ -113,10 +126,14 @@ MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms,
 
 std::vector<ScheduleRow> LoanSchedule(const MethodSummary& summary,
                                       const LoanTerms& terms) {
-  if (summary.method == LoanMethod::Annuity) {
-    return AnnuityRows(summary.instalment, terms);
+  switch (summary.method) {
+    case LoanMethod::Own:
+    case LoanMethod::QuickRule:
+      return EvenInterestRows(summary, terms);
+    case LoanMethod::Annuity:
+      return AnnuityRows(summary.instalment, terms);
   }
-  return EvenInterestRows(summary, terms);
+  throw std::invalid_argument("LoanSchedule: no such method");
 }
 
 }  // namespace vamcalc

@@ -20,11 +20,9 @@ struct LoanTerms {
   std::int64_t rateE4;        // yearly percent times 10^4: 18% is 180000
 };
 
-// The first input outside those ranges, with one Persian line naming it and
-// saying why.
+// The first input outside those ranges, or not a number in the form read.
 struct TermsRejection {
   LoanField field;
-  std::u16string message;
 };
 
 using TermsOutcome = std::variant<TermsRejection, LoanTerms>;
@@ -34,10 +32,10 @@ using TermsOutcome = std::variant<TermsRejection, LoanTerms>;
 // for memory.
 TermsOutcome ReadLoanTerms(const LoanInputs& inputs, char16_t decimalSeparator);
 
-// Texts that ReadLoanTerms reads back as `terms` with "." as the separator
-// and that CalculateLoan reads as the same values as any other spelling of
-// them. Needs terms in the ranges above; never throws but for memory.
-LoanInputs LoanTermsTexts(const LoanTerms& terms);
+// The rate rateE4 / 10^4 as CalculateLoan holds it once read from any text
+// of it: the double nearest its extended-precision value, since both that
+// reading and the division here are correctly rounded. Never throws.
+double RateAsCalculated(std::int64_t rateE4);
 
 enum class LoanMethod {
   Own,        // the main window's: CalculateLoan on the same texts
@@ -55,13 +53,18 @@ struct MethodSummary {
   std::int64_t totalRepayment;  // amount plus total interest
 };
 
-// Works out `method` for `terms`; `inputs` and `decimalSeparator` are what
-// CalculateLoan is given for LoanMethod::Own. Throws what CalculateLoan
-// throws, or std::invalid_argument when `inputs` are not the texts `terms`
-// were read from.
-MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms,
-                            const LoanInputs& inputs,
-                            char16_t decimalSeparator);
+// Works out `method` for `terms`; LoanMethod::Own gives the figures
+// CalculateLoan gives for any texts that ReadLoanTerms reads as `terms`.
+// Throws std::invalid_argument for a method outside LoanMethod; terms in
+// the ranges above give no other error.
+MethodSummary SummarizeLoan(LoanMethod method, const LoanTerms& terms);
+
+// For a method whose interest is a fixed number of months of interest on
+// the whole amount, twice that number for `count` instalments: count + 1
+// for the quick rule, 2 (floor(count / 2) + 1) for the program's own.
+// Throws std::invalid_argument for equal instalments, whose interest falls
+// with what is owed.
+std::int64_t TwiceInterestMonths(LoanMethod method, int count);
 
 // One instalment of a schedule; `remaining` is the principal still owed
 // after it.
@@ -75,7 +78,8 @@ struct ScheduleRow {
 
 // The rows of `summary`'s method, one per instalment. The instalments add up
 // to the total repayment, the interest parts to the total interest and the
-// principal parts to the amount; the last row leaves nothing owed.
+// principal parts to the amount; the last row leaves nothing owed. Throws
+// std::invalid_argument for a method outside LoanMethod.
 std::vector<ScheduleRow> LoanSchedule(const MethodSummary& summary,
                                       const LoanTerms& terms);
 

@@ -1,7 +1,10 @@
 #include "loan/offers.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,7 +12,6 @@
 
 #include "loan/big_integer.h"
 #include "loan/exact_figures.h"
-#include "loan/term_limits.h"
 #include "loan/worth.h"
 
 namespace vamcalc {
@@ -18,68 +20,62 @@ namespace {
 
 using boost::multiprecision::cpp_int;
 
-// A quoted instalment may exceed the amount: at 100 % one instalment is
-// 13 / 12 of it. Twice the largest amount keeps every sum of 1200 of them
-// within 64 bits.
-constexpr std::int64_t kMaxQuoted = 2 * kMaxAmount;
-constexpr int kMaxGrace = 60;
-
 // Units of the rates: hundredths of a yearly percent, and ten-thousandths,
 // per unit of the monthly rate.
 constexpr std::int64_t kNominalE2PerMonthly = 1200 * 100;
 constexpr std::int64_t kYearlyE4PerMonthly = 1200 * 10'000;
 
-constexpr std::u16string_view kQuotedMessage =
-    u"قسط اعلام‌شده باید عددی صحیح از ۱ تا ۲٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد";
-constexpr std::u16string_view kFeePercentMessage =
-    u"کارمزد (درصد) باید عددی از ۰ تا ۱۰۰ با حداکثر چهار رقم اعشار باشد";
-constexpr std::u16string_view kFeeAmountMessage =
-    u"کارمزد (مبلغ) باید عددی صحیح از ۰ تا ۱٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد";
-constexpr std::u16string_view kGraceMessage =
-    u"دورهٔ تنفس (ماه) باید عددی صحیح از ۰ تا ۶۰ باشد";
-constexpr std::u16string_view kDepositMessage =
-    u"سپرده باید عددی صحیح از ۰ تا مبلغ وام باشد";
-constexpr std::u16string_view kDepositRateMessage =
-    u"سود سپرده (درصد) باید عددی از ۰ تا ۱۰۰ با حداکثر چهار رقم اعشار باشد";
-constexpr std::u16string_view kNothingReceivedMessage =
-    u"کارمزد و سپرده همهٔ مبلغ وام را می‌گیرند و چیزی دریافت نمی‌شود";
-
 bool Within(std::int64_t value, std::int64_t low, std::int64_t high) {
   return value >= low && value <= high;
 }
 
+constexpr bool RangesInFieldOrder() {
+  for (std::size_t i = 0; i < kOfferFieldCount; ++i) {
+    if (kOfferFieldRanges[i].field != static_cast<OfferField>(i)) return false;
+  }
+  return true;
+}
+static_assert(RangesInFieldOrder(), "one range per OfferField, in its order");
+
+// The value of `field` in `terms`; nothing for the price not given.
+std::optional<std::int64_t> FieldValue(const OfferTerms& terms,
+                                       OfferField field) {
+  switch (field) {
+    case OfferField::Amount:
+      return terms.amount;
+    case OfferField::Count:
+      return terms.count;
+    case OfferField::Rate:
+      if (const auto* rate = std::get_if<YearlyRate>(&terms.price)) {
+        return rate->e4;
+      }
+      return std::nullopt;
+    case OfferField::QuotedInstalment:
+      if (const auto* quoted = std::get_if<QuotedInstalment>(&terms.price)) {
+        return quoted->amount;
+      }
+      return std::nullopt;
+    case OfferField::FeePercent:
+      return terms.feePercentE4;
+    case OfferField::FeeAmount:
+      return terms.feeAmount;
+    case OfferField::Grace:
+      return terms.graceMonths;
+    case OfferField::Deposit:
+      return terms.deposit;
+    case OfferField::DepositRate:
+      return terms.depositRateE4;
+  }
+  throw std::invalid_argument("FieldValue: no such field");
+}
+
 std::optional<OfferRejection> Check(const OfferTerms& terms) {
-  const auto reject = [](OfferField field) {
-    return OfferRejection{field, std::u16string(OfferFieldRule(field))};
-  };
-  if (!Within(terms.amount, 1, kMaxAmount)) {
-    return reject(OfferField::Amount);
-  }
-  if (!Within(terms.count, 1, kMaxCount)) {
-    return reject(OfferField::Count);
-  }
-  if (const auto* rate = std::get_if<YearlyRate>(&terms.price)) {
-    if (!Within(rate->e4, 0, kMaxRateE4)) {
-      return reject(OfferField::Rate);
+  for (const OfferFieldRange& range : kOfferFieldRanges) {
+    const std::optional<std::int64_t> value = FieldValue(terms, range.field);
+    const std::int64_t high = range.upToAmount ? terms.amount : range.high;
+    if (value && !Within(*value, range.low, high)) {
+      return OfferRejection{range.field, OfferFault::OutOfRule};
     }
-  } else if (!Within(std::get<QuotedInstalment>(terms.price).amount, 1,
-                     kMaxQuoted)) {
-    return reject(OfferField::QuotedInstalment);
-  }
-  if (!Within(terms.feePercentE4, 0, kMaxRateE4)) {
-    return reject(OfferField::FeePercent);
-  }
-  if (!Within(terms.feeAmount, 0, kMaxAmount)) {
-    return reject(OfferField::FeeAmount);
-  }
-  if (!Within(terms.graceMonths, 0, kMaxGrace)) {
-    return reject(OfferField::Grace);
-  }
-  if (!Within(terms.deposit, 0, terms.amount)) {
-    return reject(OfferField::Deposit);
-  }
-  if (!Within(terms.depositRateE4, 0, kMaxRateE4)) {
-    return reject(OfferField::DepositRate);
   }
   return std::nullopt;
 }
@@ -108,8 +104,7 @@ Repayment RepaymentOf(const OfferTerms& terms) {
   }
   const LoanTerms loan{terms.amount, terms.count,
                        std::get<YearlyRate>(terms.price).e4};
-  const MethodSummary summary =
-      SummarizeLoan(terms.method, loan, LoanTermsTexts(loan), u'.');
+  const MethodSummary summary = SummarizeLoan(terms.method, loan);
   for (const ScheduleRow& row : LoanSchedule(summary, loan)) {
     repayment.instalments.push_back(row.instalment);
   }
@@ -182,33 +177,38 @@ void SetSolvedRate(const OfferTerms& terms, OfferResult& result) {
   const cpp_int excess = cpp_int(quoted->amount) * terms.count - terms.amount;
   result.solved = SolvedOutcome::NoRateGivesIt;
   if (excess < 0) return;
-  if (terms.method == LoanMethod::Annuity) {
-    // The rate is the monthly one at which the quoted instalments repay the
-    // amount: flows of a borrower who receives it and pays them.
-    result.solved = SolvedOutcome::Solved;
-    if (excess == 0) return;
-    std::vector<std::int64_t> flows(static_cast<std::size_t>(terms.count) + 1,
-                                    -quoted->amount);
-    flows[0] = terms.amount;
-    if (!RootAtMost(flows, 1, 12)) {
-      result.solved = SolvedOutcome::NoRateGivesIt;
+  switch (terms.method) {
+    case LoanMethod::Annuity: {
+      // The rate is the monthly one at which the quoted instalments repay
+      // the amount: flows of a borrower who receives it and pays them.
+      result.solved = SolvedOutcome::Solved;
+      if (excess == 0) return;
+      std::vector<std::int64_t> flows(
+          static_cast<std::size_t>(terms.count) + 1, -quoted->amount);
+      flows[0] = terms.amount;
+      if (!RootAtMost(flows, 1, 12)) {
+        result.solved = SolvedOutcome::NoRateGivesIt;
+        return;
+      }
+      result.solvedRateE4 = RoundedLinearRate(
+          flows, EstimateMonthlyRate(flows, 1.0 / 12), kYearlyE4PerMonthly);
       return;
     }
-    result.solvedRateE4 = RoundedLinearRate(
-        flows, EstimateMonthlyRate(flows, 1.0 / 12), kYearlyE4PerMonthly);
-    return;
+    case LoanMethod::Own:
+    case LoanMethod::QuickRule: {
+      // Linear in the rate r: (P + P r months / 1200) / n, so
+      // r = 1200 (q n - P) / (P months).
+      const cpp_int numerator = cpp_int(2400) * 10'000 * excess;
+      const cpp_int denominator =
+          cpp_int(TwiceInterestMonths(terms.method, terms.count)) *
+          terms.amount;
+      if (numerator > denominator * kMaxRateE4) return;
+      result.solved = SolvedOutcome::Solved;
+      result.solvedRateE4 = RoundHalfUp(numerator, denominator);
+      return;
+    }
   }
-  // The other two are linear in the rate r: (P + P r months / 1200) / n,
-  // with (n + 1) / 2 months for the quick rule and floor(n / 2) + 1 for the
-  // program's own method, so r = 1200 (q n - P) / (P months).
-  const std::int64_t twiceMonths = terms.method == LoanMethod::QuickRule
-                                       ? terms.count + 1
-                                       : 2 * (terms.count / 2 + 1);
-  const cpp_int numerator = cpp_int(2400) * 10'000 * excess;
-  const cpp_int denominator = cpp_int(twiceMonths) * terms.amount;
-  if (numerator > denominator * kMaxRateE4) return;
-  result.solved = SolvedOutcome::Solved;
-  result.solvedRateE4 = RoundHalfUp(numerator, denominator);
+  throw std::invalid_argument("WorkOutOffer: no such method");
 }
 
 }  // namespace
@@ -224,7 +224,7 @@ OfferOutcome WorkOutOffer(const OfferTerms& terms) {
     const OfferField field = terms.deposit > 0     ? OfferField::Deposit
                              : terms.feeAmount > 0 ? OfferField::FeeAmount
                                                    : OfferField::FeePercent;
-    return OfferRejection{field, std::u16string(kNothingReceivedMessage)};
+    return OfferRejection{field, OfferFault::NothingReceived};
   }
 
   const Repayment repayment = RepaymentOf(terms);
@@ -253,50 +253,39 @@ OfferOutcome WorkOutOffer(const OfferTerms& terms) {
   return result;
 }
 
-std::u16string_view RateNote(RateOutcome outcome) {
-  switch (outcome) {
-    case RateOutcome::Shown:
-      return {};
-    case RateOutcome::CostsNothing:
-      return u"این پیشنهاد هزینه‌ای ندارد: آنچه دریافت می‌شود، با سود سپرده، "
-             u"از آنچه پرداخت می‌شود بیشتر است";
-    case RateOutcome::NoSingleRate:
-      return u"جریان پول این پیشنهاد یک نرخ یگانه ندارد";
-    case RateOutcome::AboveHundredPercentAMonth:
-      return u"نرخ این پیشنهاد از ۱۰۰ درصد در ماه بیشتر است";
-  }
-  return {};
-}
-
-std::u16string_view SolvedNote(SolvedOutcome outcome) {
-  if (outcome == SolvedOutcome::NoRateGivesIt) {
-    return u"هیچ نرخی از ۰ تا ۱۰۰ درصد این قسط را نمی‌دهد";
-  }
-  return {};
-}
-
-std::u16string_view OfferFieldRule(OfferField field) {
+void SetOfferField(OfferTerms& terms, OfferField field, std::int64_t value) {
+  // Months are int: a larger count stays as far out of range.
+  const int months = static_cast<int>(
+      std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
   switch (field) {
     case OfferField::Amount:
-      return kAmountMessage;
+      terms.amount = value;
+      return;
     case OfferField::Count:
-      return kCountMessage;
+      terms.count = months;
+      return;
     case OfferField::Rate:
-      return kRateMessage;
+      terms.price = YearlyRate{value};
+      return;
     case OfferField::QuotedInstalment:
-      return kQuotedMessage;
+      terms.price = QuotedInstalment{value};
+      return;
     case OfferField::FeePercent:
-      return kFeePercentMessage;
+      terms.feePercentE4 = value;
+      return;
     case OfferField::FeeAmount:
-      return kFeeAmountMessage;
+      terms.feeAmount = value;
+      return;
     case OfferField::Grace:
-      return kGraceMessage;
+      terms.graceMonths = months;
+      return;
     case OfferField::Deposit:
-      return kDepositMessage;
+      terms.deposit = value;
+      return;
     case OfferField::DepositRate:
-      return kDepositRateMessage;
+      terms.depositRateE4 = value;
+      return;
   }
-  return {};
 }
 
 OfferComparison CompareOffers(std::span<const OfferResult> offers) {

@@ -5,6 +5,7 @@
 // arithmetic, so a rate shown is never a hundredth off.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "loan/methods.h"
+#include "loan/term_limits.h"
 
 namespace vamcalc {
 
@@ -45,6 +47,7 @@ struct OfferTerms {
   std::int64_t depositRateE4 = 0;  // yearly, times 10^4: 0 to 100 %
 };
 
+// The inputs of an offer, in the order they are checked.
 enum class OfferField {
   Amount,
   Count,
@@ -57,12 +60,49 @@ enum class OfferField {
   DepositRate,
 };
 
+// The values an input takes: whole numbers from `low` to `high` (or to the
+// offer's amount), held times 10^`decimals`.
+struct OfferFieldRange {
+  OfferField field;
+  std::int64_t low;
+  std::int64_t high;
+  bool upToAmount;  // high is the offer's amount
+  int decimals;
+};
+
+// One row per OfferField, in its order; the number of inputs is its size.
+inline constexpr std::array kOfferFieldRanges = {
+    OfferFieldRange{OfferField::Amount, 1, kMaxAmount, false, 0},
+    OfferFieldRange{OfferField::Count, 1, kMaxCount, false, 0},
+    OfferFieldRange{OfferField::Rate, 0, kMaxRateE4, false, 4},
+    // At 100 % one instalment is 13 / 12 of the amount; twice the largest
+    // amount keeps every sum of 1200 of them within 64 bits.
+    OfferFieldRange{OfferField::QuotedInstalment, 1, 2 * kMaxAmount, false, 0},
+    OfferFieldRange{OfferField::FeePercent, 0, kMaxRateE4, false, 4},
+    OfferFieldRange{OfferField::FeeAmount, 0, kMaxAmount, false, 0},
+    OfferFieldRange{OfferField::Grace, 0, 60, false, 0},
+    OfferFieldRange{OfferField::Deposit, 0, 0, true, 0},
+    OfferFieldRange{OfferField::DepositRate, 0, kMaxRateE4, false, 4},
+};
+inline constexpr std::size_t kOfferFieldCount = kOfferFieldRanges.size();
+
+// Puts `value`, as its range holds it, in `terms` as `field`: the rate or
+// the quoted instalment as the price. A count of months beyond an int is
+// kept just beyond the range. Never throws.
+void SetOfferField(OfferTerms& terms, OfferField field, std::int64_t value);
+
+// What is wrong with an input.
+enum class OfferFault {
+  OutOfRule,        // not a value its range admits
+  NothingReceived,  // fee and deposit leave nothing of the amount
+};
+
 // The first input out of its range (in the order of OfferField), or a fee
 // and deposit leaving nothing received (named as the deposit when there is
-// one, else the fee), with one Persian line saying why.
+// one, else the fee).
 struct OfferRejection {
   OfferField field;
-  std::u16string message;
+  OfferFault fault;
 };
 
 // One month of the borrower's money; month 0 is the loan's day.
@@ -110,21 +150,11 @@ struct OfferResult {
 
 using OfferOutcome = std::variant<OfferRejection, OfferResult>;
 
-// The Persian line naming `field` and the values it takes, as a rejection
-// of it says.
-std::u16string_view OfferFieldRule(OfferField field);
-
 // Works out `terms`, or says which input is out of range. Throws what
-// SummarizeLoan throws, which in-range terms never give, and
+// SummarizeLoan throws, which in-range terms never give,
+// std::invalid_argument for a method outside LoanMethod, and
 // std::bad_alloc.
 OfferOutcome WorkOutOffer(const OfferTerms& terms);
-
-// The Persian line shown instead of the rates; empty for Shown.
-std::u16string_view RateNote(RateOutcome outcome);
-
-// The Persian line shown instead of the solved rate; empty but for
-// NoRateGivesIt.
-std::u16string_view SolvedNote(SolvedOutcome outcome);
 
 // Offers side by side. The cheapest are those at the lowest effective rate
 // shown, one offer that costs nothing being cheaper than any rate; several

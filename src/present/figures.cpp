@@ -1,8 +1,10 @@
 #include "present/figures.h"
 
+#include <algorithm>
 #include <string>
 
 #include "text/grouped_number.h"
+#include "text/percent_text.h"
 
 namespace vamcalc {
 
@@ -15,6 +17,15 @@ DigitScript ScriptOf(Figures figures) {
 std::u16string Ascii(std::int64_t value) {
   const std::string digits = std::to_string(value);
   return std::u16string(digits.begin(), digits.end());
+}
+
+// `ascii`, digits and ".", in `figures`.
+std::u16string InFigures(std::u16string_view ascii, Figures figures) {
+  std::u16string text = ScriptDigits(ascii, ScriptOf(figures));
+  if (figures == Figures::Persian) {
+    std::replace(text.begin(), text.end(), u'.', kPersianDecimalSeparator);
+  }
+  return text;
 }
 
 }  // namespace
@@ -31,35 +42,14 @@ std::u16string DigitsIn(std::u16string_view ascii, Figures figures) {
 }
 
 std::u16string PercentText(std::int64_t percentE4, Figures figures) {
-  std::u16string text = DigitsIn(Ascii(percentE4 / 10000), figures);
-  std::int64_t fraction = percentE4 % 10000;
-  if (fraction != 0) {
-    int digits = 4;
-    while (fraction % 10 == 0) {
-      fraction /= 10;
-      --digits;
-    }
-    std::u16string decimals = Ascii(fraction);
-    decimals.insert(0, static_cast<std::size_t>(digits) - decimals.size(), u'0');
-    text += figures == Figures::Persian ? kPersianDecimalSeparator : u'.';
-    text += DigitsIn(decimals, figures);
-  }
-  return text;
+  return InFigures(AsciiPercent(percentE4, kPercentDecimals, Places::Needed),
+                   figures);
 }
 
 std::u16string FixedPercentText(std::int64_t value, int decimals,
                                 Figures figures) {
-  std::int64_t scale = 1;
-  for (int i = 0; i < decimals; ++i) {
-    scale *= 10;
-  }
-  std::u16string text = DigitsIn(Ascii(value / scale), figures);
-  if (decimals > 0) {
-    std::u16string places = Ascii(value % scale);
-    places.insert(0, static_cast<std::size_t>(decimals) - places.size(), u'0');
-    text += figures == Figures::Persian ? kPersianDecimalSeparator : u'.';
-    text += DigitsIn(places, figures);
-  }
+  std::u16string text =
+      InFigures(AsciiPercent(value, decimals, Places::All), figures);
   switch (figures) {
     case Figures::Persian:
       text += u'\u066A';  // «٪»

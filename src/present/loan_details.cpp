@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "present/method_table.h"
+#include "present/offer_fields.h"
 
 namespace vamcalc {
 
@@ -29,13 +30,13 @@ DetailsOutcome LoanDetails::Read(const LoanInputs& inputs,
                                  char16_t decimalSeparator) {
   const TermsOutcome outcome = ReadLoanTerms(inputs, decimalSeparator);
   if (const auto* rejection = std::get_if<TermsRejection>(&outcome)) {
-    return rejection->message;
+    return TermsRejectionText(rejection->field);
   }
   LoanDetails details;
   details.terms_ = std::get<LoanTerms>(outcome);
   for (const MethodRow& row : kMethods) {
     details.summaries_.push_back(
-        SummarizeLoan(row.method, details.terms_, inputs, decimalSeparator));
+        SummarizeLoan(row.method, details.terms_));
   }
   return details;
 }

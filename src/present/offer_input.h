@@ -2,6 +2,7 @@
 // numbers of OfferTerms, in any of the digits a Persian keyboard gives.
 #pragma once
 
+#include <array>
 #include <string>
 #include <variant>
 
@@ -12,32 +13,29 @@ namespace vamcalc {
 
 // The boxes of one offer as the user left them.
 struct OfferTexts {
-  std::u16string amount;
-  std::u16string count;
+  std::array<std::u16string, kOfferFieldCount> boxes;  // by OfferField
   LoanMethod method = LoanMethod::Annuity;
   bool quoted = false;  // the instalment is quoted rather than the rate
-  std::u16string rate;
-  std::u16string quotedInstalment;
-  std::u16string feePercent;
-  std::u16string feeAmount;
-  std::u16string grace;
   GraceInterest graceInterest = GraceInterest::Monthly;
-  std::u16string deposit;
-  std::u16string depositRate;
+
+  std::u16string& operator[](OfferField field) {
+    return boxes[static_cast<std::size_t>(field)];
+  }
+  const std::u16string& operator[](OfferField field) const {
+    return boxes[static_cast<std::size_t>(field)];
+  }
 };
 
-// The amount, the count or the price (rate or quoted instalment) is still
-// empty: nothing to work out and nothing wrong yet.
+// A box of kOfferFields that must be filled is still empty: nothing to work
+// out and nothing wrong yet.
 struct OfferIncomplete {};
 
 using OfferReading = std::variant<OfferIncomplete, OfferRejection, OfferTerms>;
 
-// Reads `texts`. Each box takes Persian, Arabic-Indic or ASCII digits with
-// spaces around them; the percent boxes also one «.» or «٫» and at most four
-// decimals. The optional boxes are 0 when empty. The first box, in the order
-// of OfferField, that holds no such number is rejected with
-// OfferFieldRule's line; ranges are left to WorkOutOffer.
-// Never throws but for memory.
+// Reads `texts`, each box by ReadBox; the price box not picked is not read,
+// and any other box left blank is 0. The first box, in the order of
+// OfferField, that holds no such number is rejected as OutOfRule; ranges
+// are left to WorkOutOffer. Never throws but for memory.
 OfferReading ReadOffer(const OfferTexts& texts);
 
 }  // namespace vamcalc

@@ -29,6 +29,32 @@ std::u16string Joined(const std::vector<std::u16string>& parts,
 
 }  // namespace
 
+std::u16string_view RateNote(RateOutcome outcome) {
+  switch (outcome) {
+    case RateOutcome::Shown:
+      return {};
+    case RateOutcome::CostsNothing:
+      return u"این پیشنهاد هزینه‌ای ندارد: آنچه دریافت می‌شود، با سود سپرده، "
+             u"از آنچه پرداخت می‌شود بیشتر است";
+    case RateOutcome::NoSingleRate:
+      return u"جریان پول این پیشنهاد یک نرخ یگانه ندارد";
+    case RateOutcome::AboveHundredPercentAMonth:
+      return u"نرخ این پیشنهاد از ۱۰۰ درصد در ماه بیشتر است";
+  }
+  return {};
+}
+
+std::u16string_view SolvedNote(SolvedOutcome outcome) {
+  switch (outcome) {
+    case SolvedOutcome::NotQuoted:
+    case SolvedOutcome::Solved:
+      return {};
+    case SolvedOutcome::NoRateGivesIt:
+      return u"هیچ نرخی از ۰ تا ۱۰۰ درصد این قسط را نمی‌دهد";
+  }
+  return {};
+}
+
 const std::array<std::u16string_view, kOfferFigures>& OfferFigureCaptions() {
   static constexpr std::array<std::u16string_view, kOfferFigures> kCaptions = {
       u"دریافتی در آغاز", u"قسط نخست",         u"قسط آخر",

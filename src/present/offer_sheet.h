@@ -31,6 +31,13 @@ inline constexpr std::size_t kOfferFigures = 8;
 // The caption of each OfferFigure, in its order.
 const std::array<std::u16string_view, kOfferFigures>& OfferFigureCaptions();
 
+// The Persian line shown instead of the rates; empty for Shown.
+std::u16string_view RateNote(RateOutcome outcome);
+
+// The Persian line shown instead of the solved rate; empty but for
+// NoRateGivesIt.
+std::u16string_view SolvedNote(SolvedOutcome outcome);
+
 // The text of each figure of `result`. A rate not shown is its RateNote in
 // place of the effective rate, and the nominal is empty; the solved rate is
 // empty unless the instalment was quoted, its SolvedNote when none gives it.

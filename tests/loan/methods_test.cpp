@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "arith/floating_point.h"
 #include "text/errors.h"
 #include "text/number_text.h"
+#include "text/percent_text.h"
 
 // The expected figures were worked out apart from the program, in exact
 // rational arithmetic from the methods' formulas; the program's own method in
@@ -18,18 +20,13 @@
 namespace vamcalc {
 namespace {
 
-constexpr std::u16string_view kAmountMessage =
-    u"مبلغ وام باید عددی صحیح از ۱ تا ۱٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد";
-constexpr std::u16string_view kCountMessage =
-    u"تعداد اقساط باید عددی صحیح از ۱ تا ۱٬۲۰۰ باشد";
-constexpr std::u16string_view kRateMessage =
-    u"درصد سود باید عددی از ۰ تا ۱۰۰ با حداکثر چهار رقم اعشار باشد";
-
 // The terms of texts that must be accepted; a rejection ends the test.
 LoanTerms ReadOrFail(const LoanInputs& inputs, char16_t separator = u'.') {
   const TermsOutcome outcome = ReadLoanTerms(inputs, separator);
   if (const auto* rejection = std::get_if<TermsRejection>(&outcome)) {
-    throw std::runtime_error("terms rejected: " + ToUtf8(rejection->message));
+    throw std::runtime_error(
+        "terms rejected at field " +
+        std::to_string(static_cast<int>(rejection->field)));
   }
   return std::get<LoanTerms>(outcome);
 }
@@ -53,7 +50,7 @@ TEST_P(ReadLoanTermsTest, Reads) {
   const TermsCase& c = GetParam();
   const TermsOutcome outcome = ReadLoanTerms(c.inputs, c.separator);
   const auto* terms = std::get_if<LoanTerms>(&outcome);
-  ASSERT_NE(terms, nullptr) << ToUtf8(std::get<TermsRejection>(outcome).message);
+  ASSERT_NE(terms, nullptr);
   EXPECT_EQ(terms->amount, c.amount);
   EXPECT_EQ(terms->count, c.count);
   EXPECT_EQ(terms->rateE4, c.rateE4);
@@ -101,9 +98,6 @@ TEST_P(RejectLoanTermsTest, NamesTheFirstInputOutside) {
   const auto* rejection = std::get_if<TermsRejection>(&outcome);
   ASSERT_NE(rejection, nullptr);
   EXPECT_EQ(rejection->field, c.field);
-  const std::u16string_view expected[] = {kAmountMessage, kCountMessage,
-                                          kRateMessage};
-  EXPECT_EQ(rejection->message, expected[static_cast<int>(c.field)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,23 +151,20 @@ INSTANTIATE_TEST_SUITE_P(
                           LoanField::Rate}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The texts an offer gives the program's own method: every rate the terms
-// admit reads back as itself, and CalculateLoan reads it as the same number
-// as its spelling with a comma and all four decimals, so the method's
-// figures are those the main window gives for the rate however typed.
-TEST(LoanTermsTextsTest, EveryRateReadsBackAsTheSameNumber) {
+// The program's own method worked out from the terms holds every rate the
+// terms admit as CalculateLoan holds any text of it: spelled with a comma
+// and all four decimals, or with "." and only the decimals needed.
+TEST(RateAsCalculatedTest, IsTheRateAsReadFromItsText) {
   for (std::int64_t rateE4 = 0; rateE4 <= 1'000'000; ++rateE4) {
-    const LoanTerms terms{1'000'000'000'000'000, 1200, rateE4};
-    const LoanInputs inputs = LoanTermsTexts(terms);
-    const LoanTerms back = ReadOrFail(inputs);
-    ASSERT_EQ(back.amount, terms.amount);
-    ASSERT_EQ(back.count, terms.count);
-    ASSERT_EQ(back.rateE4, rateE4);
     std::string decimals = std::to_string(rateE4 % 10'000);
     decimals.insert(0, 4 - decimals.size(), '0');
     const std::string typed = std::to_string(rateE4 / 10'000) + "," + decimals;
-    ASSERT_EQ(ParseNumberDef(inputs.rate),
-              ParseNumberDef(std::u16string(typed.begin(), typed.end()), u','))
+    const double rate = RateAsCalculated(rateE4);
+    ASSERT_EQ(rate, StoreDouble(ParseNumberDef(
+                        std::u16string(typed.begin(), typed.end()), u',')))
+        << typed;
+    ASSERT_EQ(rate, StoreDouble(ParseNumberDef(
+                        AsciiPercent(rateE4, kPercentDecimals, Places::Needed))))
         << typed;
   }
 }
@@ -197,7 +188,7 @@ class SummarizeLoanTest : public testing::TestWithParam<SummaryCase> {};
 TEST_P(SummarizeLoanTest, Computes) {
   const SummaryCase& c = GetParam();
   const MethodSummary summary =
-      SummarizeLoan(c.method, ReadOrFail(c.inputs), c.inputs, u'.');
+      SummarizeLoan(c.method, ReadOrFail(c.inputs));
   EXPECT_EQ(summary.method, c.method);
   EXPECT_EQ(summary.instalment, c.instalment);
   EXPECT_EQ(summary.lastInstalment, c.lastInstalment);
@@ -267,8 +258,7 @@ TEST(SummarizeLoanTest, OwnMethodIsTheMainWindowsCalculation) {
   const LoanInputs inputs{u"123456789", u"37", u"17,3456"};
   const LoanTerms terms = ReadOrFail(inputs, u',');
   const auto results = std::get<LoanResults>(CalculateLoan(inputs, u','));
-  const MethodSummary summary =
-      SummarizeLoan(LoanMethod::Own, terms, inputs, u',');
+  const MethodSummary summary = SummarizeLoan(LoanMethod::Own, terms);
   EXPECT_EQ(summary.instalment, results.instalment);
   EXPECT_EQ(summary.totalInterest, results.totalInterest);
   EXPECT_EQ(summary.totalRepayment, 123456789 + results.totalInterest);
@@ -276,10 +266,38 @@ TEST(SummarizeLoanTest, OwnMethodIsTheMainWindowsCalculation) {
             summary.totalRepayment - 36 * results.instalment);
 }
 
-TEST(SummarizeLoanTest, OwnMethodRefusesTextsOfAnotherLoan) {
-  const LoanTerms terms = ReadOrFail(kYear);
-  EXPECT_THROW(SummarizeLoan(LoanMethod::Own, terms, {u"", u"12", u"18"}, u'.'),
-               std::invalid_argument);
+// The months of interest of the two methods that charge a fixed number.
+
+struct MonthsCase {
+  const char* name;
+  LoanMethod method;
+  int count;
+  std::int64_t twiceMonths;
+};
+
+void PrintTo(const MonthsCase& c, std::ostream* os) { *os << c.name; }
+
+class TwiceInterestMonthsTest : public testing::TestWithParam<MonthsCase> {};
+
+TEST_P(TwiceInterestMonthsTest, Counts) {
+  const MonthsCase& c = GetParam();
+  EXPECT_EQ(TwiceInterestMonths(c.method, c.count), c.twiceMonths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, TwiceInterestMonthsTest,
+    testing::Values(MonthsCase{"OwnYear", kOwn, 12, 14},
+                    MonthsCase{"OwnOddCount", kOwn, 13, 14},
+                    MonthsCase{"OwnOne", kOwn, 1, 2},
+                    MonthsCase{"QuickYear", kQuick, 12, 13},
+                    MonthsCase{"QuickOddCount", kQuick, 13, 14},
+                    MonthsCase{"QuickLargest", kQuick, 1200, 1201}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The interest of equal instalments falls with what is owed; a caller that
+// took it for a fixed one would get a wrong figure.
+TEST(TwiceInterestMonthsTest, EqualInstalmentsHaveNone) {
+  EXPECT_THROW(TwiceInterestMonths(kAnnuity, 12), std::invalid_argument);
 }
 
 // The schedules.
@@ -306,7 +324,7 @@ TEST_P(LoanScheduleRowsTest, Computes) {
   const RowsCase& c = GetParam();
   const LoanTerms terms = ReadOrFail(c.inputs);
   const std::vector<ScheduleRow> rows =
-      LoanSchedule(SummarizeLoan(c.method, terms, c.inputs, u'.'), terms);
+      LoanSchedule(SummarizeLoan(c.method, terms), terms);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(terms.count));
   for (const auto& [number, expected] : c.rows) {
     SCOPED_TRACE(number);
@@ -387,7 +405,7 @@ class LoanScheduleSumsTest : public testing::TestWithParam<TermsAndMethod> {};
 TEST_P(LoanScheduleSumsTest, AddUpToTheSummary) {
   const TermsAndMethod& c = GetParam();
   const LoanTerms terms = ReadOrFail(c.inputs);
-  const MethodSummary summary = SummarizeLoan(c.method, terms, c.inputs, u'.');
+  const MethodSummary summary = SummarizeLoan(c.method, terms);
   const std::vector<ScheduleRow> rows = LoanSchedule(summary, terms);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(terms.count));
   std::int64_t instalments = 0, interest = 0, principal = 0;

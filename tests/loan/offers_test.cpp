@@ -41,7 +41,9 @@ OfferTerms With(OfferTerms terms, Change change) {
 OfferResult WorkOutOrFail(const OfferTerms& terms) {
   const OfferOutcome outcome = WorkOutOffer(terms);
   if (const auto* rejection = std::get_if<OfferRejection>(&outcome)) {
-    throw std::runtime_error("offer rejected: " + ToUtf8(rejection->message));
+    throw std::runtime_error(
+        "offer rejected at field " +
+        std::to_string(static_cast<int>(rejection->field)));
   }
   return std::get<OfferResult>(outcome);
 }
@@ -192,7 +194,6 @@ TEST_P(RateOutcomeTest, SaysWhy) {
   const OutcomeCase& c = GetParam();
   const OfferResult result = WorkOutOrFail(c.terms);
   EXPECT_EQ(result.rates, c.outcome);
-  EXPECT_FALSE(RateNote(c.outcome).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,10 +247,6 @@ TEST_P(SolvedRateTest, Solves) {
   const OfferResult result = WorkOutOrFail(c.terms);
   ASSERT_EQ(result.solved, c.outcome);
   EXPECT_EQ(result.solvedRateE4, c.rateE4);
-  EXPECT_EQ(SolvedNote(c.outcome),
-            c.outcome == SolvedOutcome::NoRateGivesIt
-                ? u"هیچ نرخی از ۰ تا ۱۰۰ درصد این قسط را نمی‌دهد"
-                : u"");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -289,7 +286,7 @@ struct RejectedCase {
   const char* name;
   OfferTerms terms;
   OfferField field;
-  std::u16string_view message;
+  OfferFault fault;
 };
 
 void PrintTo(const RejectedCase& c, std::ostream* os) { *os << c.name; }
@@ -302,13 +299,11 @@ TEST_P(RejectOfferTest, NamesTheField) {
   const auto* rejection = std::get_if<OfferRejection>(&outcome);
   ASSERT_NE(rejection, nullptr);
   EXPECT_EQ(rejection->field, c.field);
-  EXPECT_EQ(rejection->message, c.message);
+  EXPECT_EQ(rejection->fault, c.fault);
 }
 
-constexpr std::u16string_view kFeeAmountMessage =
-    u"کارمزد (مبلغ) باید عددی صحیح از ۰ تا ۱٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد";
-constexpr std::u16string_view kNothingReceived =
-    u"کارمزد و سپرده همهٔ مبلغ وام را می‌گیرند و چیزی دریافت نمی‌شود";
+constexpr OfferFault kOutOfRule = OfferFault::OutOfRule;
+constexpr OfferFault kNothingReceived = OfferFault::NothingReceived;
 
 template <typename Change>
 OfferTerms Changed(Change change) {
@@ -319,81 +314,65 @@ INSTANTIATE_TEST_SUITE_P(
     Outside, RejectOfferTest,
     testing::Values(
         RejectedCase{"AmountZero", Changed([](OfferTerms& t) { t.amount = 0; }),
-                     OfferField::Amount,
-                     u"مبلغ وام باید عددی صحیح از ۱ تا ۱٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد"},
+                     OfferField::Amount, kOutOfRule},
         RejectedCase{"AmountJustAbove",
                      Changed([](OfferTerms& t) {
                        t.amount = 1'000'000'000'000'001;
                      }),
-                     OfferField::Amount,
-                     u"مبلغ وام باید عددی صحیح از ۱ تا ۱٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد"},
+                     OfferField::Amount, kOutOfRule},
         RejectedCase{"CountJustAbove",
                      Changed([](OfferTerms& t) { t.count = 1201; }),
-                     OfferField::Count,
-                     u"تعداد اقساط باید عددی صحیح از ۱ تا ۱٬۲۰۰ باشد"},
+                     OfferField::Count, kOutOfRule},
         RejectedCase{"RateJustAbove",
                      Changed([](OfferTerms& t) {
                        t.price = YearlyRate{1'000'001};
                      }),
-                     OfferField::Rate,
-                     u"درصد سود باید عددی از ۰ تا ۱۰۰ با حداکثر چهار رقم اعشار باشد"},
+                     OfferField::Rate, kOutOfRule},
         RejectedCase{"RateNegative",
                      Changed([](OfferTerms& t) { t.price = YearlyRate{-1}; }),
-                     OfferField::Rate,
-                     u"درصد سود باید عددی از ۰ تا ۱۰۰ با حداکثر چهار رقم اعشار باشد"},
+                     OfferField::Rate, kOutOfRule},
         RejectedCase{"QuotedZero",
                      Changed([](OfferTerms& t) {
                        t.price = QuotedInstalment{0};
                      }),
-                     OfferField::QuotedInstalment,
-                     u"قسط اعلام‌شده باید عددی صحیح از ۱ تا "
-                     u"۲٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد"},
+                     OfferField::QuotedInstalment, kOutOfRule},
         RejectedCase{"QuotedJustAbove",
                      Changed([](OfferTerms& t) {
                        t.price = QuotedInstalment{2'000'000'000'000'001};
                      }),
-                     OfferField::QuotedInstalment,
-                     u"قسط اعلام‌شده باید عددی صحیح از ۱ تا "
-                     u"۲٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد"},
+                     OfferField::QuotedInstalment, kOutOfRule},
         RejectedCase{"FeePercentJustAbove",
                      Changed([](OfferTerms& t) {
                        t.feePercentE4 = 1'000'001;
                      }),
-                     OfferField::FeePercent,
-                     u"کارمزد (درصد) باید عددی از ۰ تا ۱۰۰ با حداکثر چهار رقم "
-                     u"اعشار باشد"},
+                     OfferField::FeePercent, kOutOfRule},
         RejectedCase{"FeeAmountNegative",
                      Changed([](OfferTerms& t) { t.feeAmount = -1; }),
-                     OfferField::FeeAmount, kFeeAmountMessage},
+                     OfferField::FeeAmount, kOutOfRule},
         RejectedCase{"FeeAmountJustAbove",
                      Changed([](OfferTerms& t) {
                        t.feeAmount = 1'000'000'000'000'001;
                      }),
-                     OfferField::FeeAmount, kFeeAmountMessage},
+                     OfferField::FeeAmount, kOutOfRule},
         RejectedCase{"GraceJustAbove",
                      Changed([](OfferTerms& t) { t.graceMonths = 61; }),
-                     OfferField::Grace,
-                     u"دورهٔ تنفس (ماه) باید عددی صحیح از ۰ تا ۶۰ باشد"},
+                     OfferField::Grace, kOutOfRule},
         RejectedCase{"DepositAboveTheAmount",
                      Changed([](OfferTerms& t) {
                        t.deposit = 1'000'000'001;
                      }),
-                     OfferField::Deposit,
-                     u"سپرده باید عددی صحیح از ۰ تا مبلغ وام باشد"},
+                     OfferField::Deposit, kOutOfRule},
         RejectedCase{"DepositRateJustAbove",
                      Changed([](OfferTerms& t) {
                        t.depositRateE4 = 1'000'001;
                      }),
-                     OfferField::DepositRate,
-                     u"سود سپرده (درصد) باید عددی از ۰ تا ۱۰۰ با حداکثر چهار "
-                     u"رقم اعشار باشد"},
+                     OfferField::DepositRate, kOutOfRule},
         RejectedCase{"FirstFieldOutsideIsNamed",
                      Changed([](OfferTerms& t) {
                        t.count = 0;
                        t.graceMonths = 61;
                      }),
-                     OfferField::Count,
-                     u"تعداد اقساط باید عددی صحیح از ۱ تا ۱٬۲۰۰ باشد"},
+                     OfferField::Count, kOutOfRule},
         RejectedCase{"WholeAmountAFee",
                      Changed([](OfferTerms& t) {
                        t.feePercentE4 = 1'000'000;

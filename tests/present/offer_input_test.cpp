@@ -5,14 +5,16 @@
 #include <string>
 #include <variant>
 
+#include "present/offer_fields.h"
+
 namespace vamcalc {
 namespace {
 
 OfferTexts Filled() {
   OfferTexts texts;
-  texts.amount = u"1000000000";
-  texts.count = u"60";
-  texts.rate = u"23";
+  texts[OfferField::Amount] = u"1000000000";
+  texts[OfferField::Count] = u"60";
+  texts[OfferField::Rate] = u"23";
   return texts;
 }
 
@@ -52,35 +54,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReadCase{"Latin", Filled(), 1'000'000'000, 60, 230'000, 0, 0},
         ReadCase{"PersianDigits", With([](OfferTexts& t) {
-                   t.amount = u"۱۰۰۰۰۰۰۰۰۰";
-                   t.count = u"۶۰";
-                   t.rate = u"۱۸٫۵";
+                   t[OfferField::Amount] = u"۱۰۰۰۰۰۰۰۰۰";
+                   t[OfferField::Count] = u"۶۰";
+                   t[OfferField::Rate] = u"۱۸٫۵";
                  }),
                  1'000'000'000, 60, 185'000, 0, 0},
         ReadCase{"ArabicIndicDigits", With([](OfferTexts& t) {
-                   t.count = u"٤٨";
-                   t.deposit = u"٢٠٠";
+                   t[OfferField::Count] = u"٤٨";
+                   t[OfferField::Deposit] = u"٢٠٠";
                  }),
                  1'000'000'000, 48, 230'000, 0, 200},
         ReadCase{"SpacesAround", With([](OfferTexts& t) {
-                   t.count = u" 60 ";
-                   t.feePercent = u" 2 ";
+                   t[OfferField::Count] = u" 60 ";
+                   t[OfferField::FeePercent] = u" 2 ";
                  }),
                  1'000'000'000, 60, 230'000, 20'000, 0},
         ReadCase{"FourDecimals", With([](OfferTexts& t) {
-                   t.rate = u"18.0525";
-                   t.feePercent = u"0.5";
+                   t[OfferField::Rate] = u"18.0525";
+                   t[OfferField::FeePercent] = u"0.5";
                  }),
                  1'000'000'000, 60, 180'525, 5'000, 0},
-        ReadCase{"PointAlone", With([](OfferTexts& t) { t.rate = u".5"; }),
+        ReadCase{"PointAlone", With([](OfferTexts& t) { t[OfferField::Rate] = u".5"; }),
                  1'000'000'000, 60, 5'000, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadOfferTest, QuotedInstalmentReplacesTheRate) {
   const OfferReading reading = ReadOffer(With([](OfferTexts& t) {
     t.quoted = true;
-    t.rate = u"not read";
-    t.quotedInstalment = u"۴۰۰۰۰۰۰۰";
+    t[OfferField::Rate] = u"not read";
+    t[OfferField::QuotedInstalment] = u"۴۰۰۰۰۰۰۰";
   }));
   ASSERT_TRUE(std::holds_alternative<OfferTerms>(reading));
   EXPECT_EQ(std::get<QuotedInstalment>(std::get<OfferTerms>(reading).price)
@@ -105,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, IncompleteOfferTest,
     testing::Values(
         IncompleteCase{"NewOffer", OfferTexts{}},
-        IncompleteCase{"NoAmount", With([](OfferTexts& t) { t.amount = u"  "; })},
-        IncompleteCase{"NoRate", With([](OfferTexts& t) { t.rate.clear(); })},
+        IncompleteCase{"NoAmount", With([](OfferTexts& t) { t[OfferField::Amount] = u"  "; })},
+        IncompleteCase{"NoRate", With([](OfferTexts& t) { t[OfferField::Rate].clear(); })},
         IncompleteCase{"QuotedButEmpty",
                        With([](OfferTexts& t) { t.quoted = true; })}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -126,41 +128,42 @@ TEST_P(BadOfferTest, NamesTheFieldAndItsRange) {
   const auto* rejection = std::get_if<OfferRejection>(&reading);
   ASSERT_NE(rejection, nullptr);
   EXPECT_EQ(rejection->field, c.field);
-  EXPECT_EQ(rejection->message, c.message);
+  EXPECT_EQ(rejection->fault, OfferFault::OutOfRule);
+  EXPECT_EQ(RejectionText(*rejection), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, BadOfferTest,
     testing::Values(
-        BadCase{"LetterInAmount", With([](OfferTexts& t) { t.amount = u"10a"; }),
+        BadCase{"LetterInAmount", With([](OfferTexts& t) { t[OfferField::Amount] = u"10a"; }),
                 OfferField::Amount,
                 u"مبلغ وام باید عددی صحیح از ۱ تا ۱٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد"},
-        BadCase{"FractionInCount", With([](OfferTexts& t) { t.count = u"6.5"; }),
+        BadCase{"FractionInCount", With([](OfferTexts& t) { t[OfferField::Count] = u"6.5"; }),
                 OfferField::Count,
                 u"تعداد اقساط باید عددی صحیح از ۱ تا ۱٬۲۰۰ باشد"},
         BadCase{"FiveDecimals",
-                With([](OfferTexts& t) { t.rate = u"18.00001"; }),
+                With([](OfferTexts& t) { t[OfferField::Rate] = u"18.00001"; }),
                 OfferField::Rate,
                 u"درصد سود باید عددی از ۰ تا ۱۰۰ با حداکثر چهار رقم اعشار "
                 u"باشد"},
-        BadCase{"TwoPoints", With([](OfferTexts& t) { t.feePercent = u"1.2.3"; }),
+        BadCase{"TwoPoints", With([](OfferTexts& t) { t[OfferField::FeePercent] = u"1.2.3"; }),
                 OfferField::FeePercent,
                 u"کارمزد (درصد) باید عددی از ۰ تا ۱۰۰ با حداکثر چهار رقم "
                 u"اعشار باشد"},
-        BadCase{"SignedFee", With([](OfferTexts& t) { t.feeAmount = u"-5"; }),
+        BadCase{"SignedFee", With([](OfferTexts& t) { t[OfferField::FeeAmount] = u"-5"; }),
                 OfferField::FeeAmount,
                 u"کارمزد (مبلغ) باید عددی صحیح از ۰ تا "
                 u"۱٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد"},
         BadCase{"GroupedDeposit",
-                With([](OfferTexts& t) { t.deposit = u"200,000"; }),
+                With([](OfferTexts& t) { t[OfferField::Deposit] = u"200,000"; }),
                 OfferField::Deposit,
                 u"سپرده باید عددی صحیح از ۰ تا مبلغ وام باشد"},
-        BadCase{"PointInGrace", With([](OfferTexts& t) { t.grace = u"3٫5"; }),
+        BadCase{"PointInGrace", With([](OfferTexts& t) { t[OfferField::Grace] = u"3٫5"; }),
                 OfferField::Grace,
                 u"دورهٔ تنفس (ماه) باید عددی صحیح از ۰ تا ۶۰ باشد"},
         BadCase{"QuotedWithPoint", With([](OfferTexts& t) {
                   t.quoted = true;
-                  t.quotedInstalment = u"400.5";
+                  t[OfferField::QuotedInstalment] = u"400.5";
                 }),
                 OfferField::QuotedInstalment,
                 u"قسط اعلام‌شده باید عددی صحیح از ۱ تا "
@@ -171,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
 // into range.
 TEST(ReadOfferTest, HugeTextsStayOutOfRange) {
   const OfferReading reading = ReadOffer(With([](OfferTexts& t) {
-    t.count = u"18446744073709551677";
-    t.rate = u"99999999999999999999";
+    t[OfferField::Count] = u"18446744073709551677";
+    t[OfferField::Rate] = u"99999999999999999999";
   }));
   ASSERT_TRUE(std::holds_alternative<OfferTerms>(reading));
   const OfferOutcome outcome = WorkOutOffer(std::get<OfferTerms>(reading));

@@ -14,6 +14,7 @@
 #include "app/shared/qt_text.h"
 #include "present/figures.h"
 #include "present/method_table.h"
+#include "present/offer_fields.h"
 #include "present/offer_input.h"
 
 namespace vamcalc {
@@ -22,11 +23,6 @@ namespace {
 
 constexpr Figures kFigures = Figures::Persian;
 
-// The caption of each box, by OfferField.
-constexpr std::array<std::u16string_view, 9> kBoxCaptions = {
-    u"مبلغ وام",      u"تعداد اقساط",     u"درصد سود",
-    u"قسط اعلام‌شده", u"کارمزد (درصد)",   u"کارمزد (مبلغ)",
-    u"دورهٔ تنفس (ماه)", u"سپرده",         u"سود سپرده (درصد)"};
 constexpr std::u16string_view kMethodCaption = u"روش";
 constexpr std::u16string_view kPriceCaption = u"درصد سود یا قسط اعلام‌شده";
 constexpr std::u16string_view kGraceInterestCaption = u"سود تنفس";
@@ -57,48 +53,32 @@ OfferColumn::OfferColumn(std::size_t index, Reports& reports, QWidget* parent)
   top->addWidget(remove_);
   form->addRow(top);
 
-  AddBox(OfferField::Amount, FromU16(kBoxCaptions[At(OfferField::Amount)]));
-  AddBox(OfferField::Count, FromU16(kBoxCaptions[At(OfferField::Count)]));
-
-  method_ = AddChoice(FromU16(kMethodCaption));
-  for (const MethodRow& row : kMethods) {
-    method_->addItem(FromU16(row.name));
-    if (row.method == LoanMethod::Annuity) {
-      method_->setCurrentIndex(method_->count() - 1);
+  // The boxes in the order of kOfferFields, the choices that belong with
+  // them after them.
+  for (const OfferFieldRow& row : kOfferFields) {
+    switch (row.field) {
+      case OfferField::Rate:
+        AddPrice();
+        break;
+      case OfferField::QuotedInstalment:
+        break;  // beside the rate
+      default:
+        AddBox(row.field);
+    }
+    if (row.field == OfferField::Count) {
+      method_ = AddChoice(FromU16(kMethodCaption));
+      for (const MethodRow& method : kMethods) {
+        method_->addItem(FromU16(method.name));
+        if (method.method == LoanMethod::Annuity) {
+          method_->setCurrentIndex(method_->count() - 1);
+        }
+      }
+    } else if (row.field == OfferField::Grace) {
+      graceInterest_ = AddChoice(FromU16(kGraceInterestCaption));
+      graceInterest_->addItem(QStringLiteral("هر ماه"));
+      graceInterest_->addItem(QStringLiteral("پخش در اقساط"));
     }
   }
-
-  // The bank gives either the rate or the instalment; one box shows at a
-  // time, and the one hidden keeps its text for a change of mind.
-  priceKind_ = new QComboBox(this);
-  priceKind_->setObjectName(QStringLiteral("PriceKind"));
-  priceKind_->addItem(FromU16(kBoxCaptions[At(OfferField::Rate)]));
-  priceKind_->addItem(FromU16(kBoxCaptions[At(OfferField::QuotedInstalment)]));
-  price_ = new QStackedWidget(this);
-  auto* priceMistake = new PlainTextLabel(QString(), true, this);
-  for (const OfferField field : {OfferField::Rate, OfferField::QuotedInstalment}) {
-    auto* edit = new QLineEdit(price_);
-    edit->setObjectName(QStringLiteral("Box%1").arg(At(field)));
-    price_->addWidget(edit);
-    boxes_[At(field)] = Box{edit, priceMistake};
-    connect(edit, &QLineEdit::textChanged, this, &OfferColumn::WorkOut);
-  }
-  form->addRow(priceKind_, price_);
-  priceMistake->setObjectName(QStringLiteral("Mistake"));
-  priceMistake->hide();
-  form->addRow(priceMistake);
-  connect(priceKind_, &QComboBox::currentIndexChanged, price_,
-          &QStackedWidget::setCurrentIndex);
-
-  AddBox(OfferField::FeePercent, FromU16(kBoxCaptions[At(OfferField::FeePercent)]));
-  AddBox(OfferField::FeeAmount, FromU16(kBoxCaptions[At(OfferField::FeeAmount)]));
-  AddBox(OfferField::Grace, FromU16(kBoxCaptions[At(OfferField::Grace)]));
-  graceInterest_ = AddChoice(FromU16(kGraceInterestCaption));
-  graceInterest_->addItem(QStringLiteral("هر ماه"));
-  graceInterest_->addItem(QStringLiteral("پخش در اقساط"));
-  AddBox(OfferField::Deposit, FromU16(kBoxCaptions[At(OfferField::Deposit)]));
-  AddBox(OfferField::DepositRate,
-         FromU16(kBoxCaptions[At(OfferField::DepositRate)]));
 
   for (std::size_t i = 0; i < kOfferFigures; ++i) {
     captions_[i] = new PlainTextLabel(
@@ -118,11 +98,12 @@ OfferColumn::OfferColumn(std::size_t index, Reports& reports, QWidget* parent)
   ShowFigures();
 }
 
-QLineEdit* OfferColumn::AddBox(OfferField field, const QString& caption) {
+void OfferColumn::AddBox(OfferField field) {
   auto* form = static_cast<QFormLayout*>(layout());
   auto* edit = new QLineEdit(this);
   edit->setObjectName(QStringLiteral("Box%1").arg(At(field)));
-  auto* label = new PlainTextLabel(caption + QStringLiteral(":"), false, this);
+  auto* label = new PlainTextLabel(
+      FromU16(FieldRow(field).caption) + QStringLiteral(":"), false, this);
   label->setBuddy(edit);
   form->addRow(label, edit);
   auto* mistake = new PlainTextLabel(QString(), true, this);
@@ -131,7 +112,30 @@ QLineEdit* OfferColumn::AddBox(OfferField field, const QString& caption) {
   form->addRow(mistake);
   boxes_[At(field)] = Box{edit, mistake};
   connect(edit, &QLineEdit::textChanged, this, &OfferColumn::WorkOut);
-  return edit;
+}
+
+void OfferColumn::AddPrice() {
+  // The bank gives either the rate or the instalment; one box shows at a
+  // time, and the one hidden keeps its text for a change of mind.
+  auto* form = static_cast<QFormLayout*>(layout());
+  priceKind_ = new QComboBox(this);
+  priceKind_->setObjectName(QStringLiteral("PriceKind"));
+  price_ = new QStackedWidget(this);
+  auto* priceMistake = new PlainTextLabel(QString(), true, this);
+  for (const OfferField field : {OfferField::Rate, OfferField::QuotedInstalment}) {
+    priceKind_->addItem(FromU16(FieldRow(field).caption));
+    auto* edit = new QLineEdit(price_);
+    edit->setObjectName(QStringLiteral("Box%1").arg(At(field)));
+    price_->addWidget(edit);
+    boxes_[At(field)] = Box{edit, priceMistake};
+    connect(edit, &QLineEdit::textChanged, this, &OfferColumn::WorkOut);
+  }
+  form->addRow(priceKind_, price_);
+  priceMistake->setObjectName(QStringLiteral("Mistake"));
+  priceMistake->hide();
+  form->addRow(priceMistake);
+  connect(priceKind_, &QComboBox::currentIndexChanged, price_,
+          &QStackedWidget::setCurrentIndex);
 }
 
 QComboBox* OfferColumn::AddChoice(const QString& caption) {
@@ -181,7 +185,8 @@ void OfferColumn::Rename() {
   setTitle(title);
   setAccessibleName(title);
   for (std::size_t field = 0; field < boxes_.size(); ++field) {
-    boxes_[field].edit->setAccessibleName(PartName(kBoxCaptions[field], index_));
+    boxes_[field].edit->setAccessibleName(
+        PartName(kOfferFields[field].caption, index_));
   }
   method_->setAccessibleName(PartName(kMethodCaption, index_));
   priceKind_->setAccessibleName(PartName(kPriceCaption, index_));
@@ -192,25 +197,16 @@ void OfferColumn::Rename() {
 void OfferColumn::WorkOut() {
   RunReported(reports_, [this] {
     OfferTexts texts;
-    const auto text = [this](OfferField field) {
-      return ToU16(BoxOf(field).edit->text());
-    };
-    texts.amount = text(OfferField::Amount);
-    texts.count = text(OfferField::Count);
+    for (std::size_t field = 0; field < boxes_.size(); ++field) {
+      texts.boxes[field] = ToU16(boxes_[field].edit->text());
+    }
     texts.method = kMethods.at(static_cast<std::size_t>(
                                    std::max(0, method_->currentIndex())))
                        .method;
     texts.quoted = priceKind_->currentIndex() == 1;
-    texts.rate = text(OfferField::Rate);
-    texts.quotedInstalment = text(OfferField::QuotedInstalment);
-    texts.feePercent = text(OfferField::FeePercent);
-    texts.feeAmount = text(OfferField::FeeAmount);
-    texts.grace = text(OfferField::Grace);
     texts.graceInterest = graceInterest_->currentIndex() == 1
                               ? GraceInterest::Spread
                               : GraceInterest::Monthly;
-    texts.deposit = text(OfferField::Deposit);
-    texts.depositRate = text(OfferField::DepositRate);
 
     result_.reset();
     for (Box& box : boxes_) {
@@ -231,10 +227,11 @@ void OfferColumn::WorkOut() {
     }
     if (rejection) {
       Box& box = BoxOf(rejection->field);
-      box.mistake->setText(FromU16(rejection->message));
+      const QString message = FromU16(RejectionText(*rejection));
+      box.mistake->setText(message);
       box.mistake->show();
       // Read out with the box, where the eye sees it under the box.
-      box.edit->setAccessibleDescription(FromU16(rejection->message));
+      box.edit->setAccessibleDescription(message);
     }
   });
   ShowFigures();

@@ -52,7 +52,8 @@ class OfferColumn : public QGroupBox {
     QLabel* mistake;
   };
 
-  QLineEdit* AddBox(OfferField field, const QString& caption);
+  void AddBox(OfferField field);
+  void AddPrice();
   QComboBox* AddChoice(const QString& caption);
   Box& BoxOf(OfferField field);
   void WorkOut();
@@ -63,7 +64,7 @@ class OfferColumn : public QGroupBox {
   std::size_t index_;
   bool cheapest_ = false;
   std::optional<OfferResult> result_;
-  std::array<Box, 9> boxes_{};  // by OfferField
+  std::array<Box, kOfferFieldCount> boxes_{};  // by OfferField
   QComboBox* method_ = nullptr;
   QComboBox* priceKind_ = nullptr;
   QStackedWidget* price_ = nullptr;
