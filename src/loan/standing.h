@@ -8,13 +8,9 @@
 #include <vector>
 
 #include "loan/methods.h"
+#include "loan/wide_money.h"
 
 namespace vamcalc {
-
-// A sum that may pass 64 bits: the penalties of the largest loan, late for
-// decades at twice its rate, come to about 1.2 × 10^19. GCC's and Clang's
-// 128-bit integer; the extension keyword keeps -Wpedantic quiet about it.
-__extension__ typedef __int128 WideMoney;
 
 // The loan and the question asked of it. Days are numbers on one count
 // (a day's number is one more than the day before's), so that the calendar

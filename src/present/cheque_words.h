@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "loan/wide_money.h"
+
 namespace vamcalc {
 
 // `value` (not negative) in Persian words without the spelling's trailing
 // space, then `unit` after one space when `unit` is not empty; zero is
 // "صفر". The unit is a word only: the value is never converted.
 // Throws what SpellNumber throws; for a negative value, ConversionError.
-std::u16string ChequeWords(std::int64_t value, std::u16string_view unit);
+std::u16string ChequeWords(WideMoney value, std::u16string_view unit);
 
 }  // namespace vamcalc

@@ -5,6 +5,8 @@
 #include <QCalendar>
 #include <QDate>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 namespace vamcalc {
 
@@ -21,6 +23,11 @@ QDate LastLoanDate();
 // the same day of the month, or on that month's last day when it is shorter.
 // An invalid `loanDate` or a `k` below 1 gives an invalid date.
 QDate DueDate(QDate loanDate, int k);
+
+// The days instalments 1 to `count` fall due (see DueDate), as Julian day
+// numbers, rising. Empty for an invalid `loanDate`. Never throws but for
+// memory.
+std::vector<std::int64_t> DueDays(QDate loanDate, int count);
 
 // `date` as yyyy/MM/dd in the Jalali calendar with ASCII digits;
 // empty for an invalid date.

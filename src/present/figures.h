@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "loan/wide_money.h"
+
 namespace vamcalc {
 
 enum class Figures {
@@ -16,6 +18,14 @@ enum class Figures {
 
 // `value` in `figures`. Never throws but for memory.
 std::u16string FigureText(std::int64_t value, Figures figures);
+
+// `value` in `figures`, for a sum that may pass 64 bits. Never throws but
+// for memory.
+std::u16string WideFigureText(WideMoney value, Figures figures);
+
+// `value` in ASCII digits, "-" before a negative one, ungrouped.
+// Never throws but for memory.
+std::u16string WideDigits(WideMoney value);
 
 // `ascii` (a date, a count) with its ASCII digits written in `figures` and
 // nothing else changed. Never throws but for memory.

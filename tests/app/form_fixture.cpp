@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -30,6 +32,16 @@ const FieldNames& Names(Field field) { return kNames[static_cast<int>(field)]; }
 }  // namespace
 
 const char* FieldName(Field field) { return Names(field).row; }
+
+QString PdfText(const QString& path) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    return QString();
+  }
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+  reader.waitForFinished();
+  return QString::fromUtf8(reader.readAllStandardOutput());
+}
 
 vamcalc::ExportBar& ExportsOf(const QWidget& window) {
   auto* bar = window.findChild<vamcalc::ExportBar*>();

@@ -34,6 +34,10 @@ QString Caption(Field field);
 // The bar that copies and saves the table of `window`, which has one.
 vamcalc::ExportBar& ExportsOf(const QWidget& window);
 
+// The text of the PDF at `path` as poppler's pdftotext reads it; a null
+// text when pdftotext is not installed.
+QString PdfText(const QString& path);
+
 // Records the reports instead of showing them.
 class RecordingReports : public vamcalc::Reports {
  public:

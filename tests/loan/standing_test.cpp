@@ -119,9 +119,7 @@ TEST(StandingTest, HalfRoundsUp) {
 // penalties pass 64 bits and are still summed exactly.
 TEST(StandingTest, LargestLoanDecadesLate) {
   const LoanTerms terms{1'000'000'000'000'000, 1200, 1'000'000};
-  const MethodSummary summary = SummarizeLoan(
-      LoanMethod::Annuity, terms,
-      {u"1000000000000000", u"1200", u"100"}, u'.');
+  const MethodSummary summary = SummarizeLoan(LoanMethod::Annuity, terms);
   const std::vector<ScheduleRow> rows = LoanSchedule(summary, terms);
   std::vector<std::int64_t> due;
   for (int k = 1; k <= 1200; ++k) due.push_back(k * 30);

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <variant>
 
-#include "app/details/loan_date_edit.h"
 #include "app/details/method_panel.h"
 #include "app/details/panels_area.h"
 #include "app/details/schedule_delegate.h"
@@ -23,9 +22,11 @@
 #include "app/shared/export_bar.h"
 #include "app/shared/figure_table_model.h"
 #include "app/shared/figure_table_view.h"
+#include "app/shared/loan_date_edit.h"
 #include "app/shared/plain_text_label.h"
 #include "app/shared/qt_text.h"
 #include "app/shared/window_font.h"
+#include "app/standing/standing_window.h"
 #include "present/method_table.h"
 
 namespace vamcalc {
@@ -110,10 +111,24 @@ void DetailsWindow::BuildDetails() {
   offers->setToolTip(QStringLiteral(
       "این وام را با پیشنهادهای دیگر، با کارمزد، سپرده و تنفس، مقایسه "
       "می‌کند (Ctrl+K)"));
-  layout->addWidget(offers, 0, Qt::AlignTrailing);
   connect(offers, &QPushButton::clicked, this, &DetailsWindow::OpenOffers);
   auto* offersKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
   connect(offersKey, &QShortcut::activated, this, &DetailsWindow::OpenOffers);
+  auto* standing = new QPushButton(QStringLiteral("وضعیت وام…"), this);
+  standing->setObjectName(QStringLiteral("OpenStanding"));
+  standing->setToolTip(QStringLiteral(
+      "اقساط معوق، جریمهٔ دیرکرد و مبلغ تسویهٔ این وام در یک تاریخ "
+      "(Ctrl+T)"));
+  connect(standing, &QPushButton::clicked, this,
+          &DetailsWindow::OpenStanding);
+  auto* standingKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+  connect(standingKey, &QShortcut::activated, this,
+          &DetailsWindow::OpenStanding);
+  auto* windows = new QHBoxLayout;
+  windows->addStretch(1);
+  windows->addWidget(offers);
+  windows->addWidget(standing);
+  layout->addLayout(windows);
 
   ShowPickedSchedule();
   const QSize room = screen()->availableGeometry().size() * 9 / 10;
@@ -185,7 +200,8 @@ QWidget* DetailsWindow::BuildScheduleBar() {
       [this](const QString& suffix) {
         return FromU16(details_->FileName(PickedMethod(), ToU16(suffix)));
       },
-      [this] { return SchedulePdfShown(); }};
+      [this] { return SchedulePdfShown(); },
+      [] { return true; }};
   exports_ = new ExportBar(*model_, std::move(source), reports_, bar);
   row->addWidget(exports_);
   connect(scheduleMethod_, &QComboBox::currentIndexChanged, this,
@@ -233,9 +249,28 @@ void DetailsWindow::OpenOffers() {
   });
 }
 
+void DetailsWindow::OpenStanding() {
+  RunReported(reports_, [this] {
+    if (standing_) {
+      standing_->raise();
+      standing_->activateWindow();
+      return;
+    }
+    standing_ = new StandingWindow(*details_, PickedMethod(), loanDate_->date(),
+                                   chequeUnit_->currentData().toString(),
+                                   reports_, this);
+    standing_->setAttribute(Qt::WA_DeleteOnClose);
+    standing_->show();
+  });
+}
+
 void DetailsWindow::UseChequeUnit() {
+  const QString unit = chequeUnit_->currentData().toString();
   for (MethodPanel* panel : panels_) {
-    panel->SetChequeUnit(chequeUnit_->currentData().toString());
+    panel->SetChequeUnit(unit);
+  }
+  if (standing_) {
+    standing_->SetChequeUnit(unit);
   }
 }
 

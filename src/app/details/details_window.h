@@ -28,6 +28,7 @@ class ExportBar;
 class FigureTableModel;
 class MethodPanel;
 class OffersWindow;
+class StandingWindow;
 
 class DetailsWindow : public QWidget {
   Q_OBJECT
@@ -48,6 +49,9 @@ class DetailsWindow : public QWidget {
   // Opens the offers window, offer 1 holding this loan, or brings forward
   // the one already open.
   void OpenOffers();
+  // Opens the standing window for this loan by the method shown, or brings
+  // forward the one already open.
+  void OpenStanding();
 
  private:
   void BuildRejection(const QString& message);
@@ -74,6 +78,7 @@ class DetailsWindow : public QWidget {
   ExportBar* exports_ = nullptr;
   QLabel* note_ = nullptr;
   QPointer<OffersWindow> offers_;
+  QPointer<StandingWindow> standing_;
 };
 
 }  // namespace vamcalc

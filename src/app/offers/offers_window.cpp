@@ -125,7 +125,8 @@ QWidget* OffersWindow::BuildFlowsBar() {
                      .replace(u' ', u'-'),
                  suffix);
       },
-      [this] { return FlowsPdf(); }};
+      [this] { return FlowsPdf(); },
+      [this] { return flows_->Table().LineCount() > 0; }};
   exports_ = new ExportBar(*flows_, std::move(source), reports_, bar);
   row->addWidget(exports_);
   connect(flowsOffer_, &QComboBox::currentIndexChanged, this,

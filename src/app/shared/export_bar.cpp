@@ -84,7 +84,7 @@ ExportBar::ExportBar(const FigureTableModel& model, Source source,
                                            : source_.pdfTip);
     row->addWidget(save);
     connect(save, &QPushButton::clicked, this, [this, &format, kind] {
-      if (model_.Table().LineCount() == 0) {
+      if (!source_.ready()) {
         return;
       }
       const QString suffix = QLatin1String(format.suffix);
@@ -99,7 +99,7 @@ ExportBar::ExportBar(const FigureTableModel& model, Source source,
 }
 
 void ExportBar::Copy() {
-  if (model_.Table().LineCount() == 0) {
+  if (!source_.ready()) {
     return;
   }
   QGuiApplication::clipboard()->setText(FromU16(TabText(model_.Table())));
@@ -108,7 +108,7 @@ void ExportBar::Copy() {
 
 bool ExportBar::Save(QStringView suffix, const QString& path) {
   const Format* format = FormatOf(suffix);
-  if (format == nullptr || model_.Table().LineCount() == 0) {
+  if (format == nullptr || !source_.ready()) {
     return false;
   }
   return SaveAndTell(path, KindOf(*format),

@@ -22,12 +22,13 @@ class ExportBar : public QWidget {
  public:
   // What the window gives its bar: the save dialog's title, the PDF
   // button's tooltip, the file name offered for a suffix ("csv", "pdf"),
-  // and the PDF of the table shown.
+  // the PDF of what is shown, and whether anything is shown to take away.
   struct Source {
     QString title;
     QString pdfTip;
     std::function<QString(const QString& suffix)> fileName;
     std::function<QByteArray()> pdf;
+    std::function<bool()> ready;
   };
 
   // Buttons for what `model` shows; a failed save also goes to `reports`.
@@ -38,12 +39,14 @@ class ExportBar : public QWidget {
   // lay out.
   QLabel* Status() const { return status_; }
 
-  // Copies the table as tab text (TabText); nothing for a table of no lines.
+  // Copies the table as tab text (TabText); nothing when the source is not
+  // ready.
   void Copy();
 
   // Saves the table in the format of `suffix` ("csv", "pdf") at `path` with
-  // SaveAndTell; returns whether it was saved. A table of no lines, or an
-  // unknown suffix, is not saved. The buttons ask for the path first.
+  // SaveAndTell; returns whether it was saved. Nothing is saved when the
+  // source is not ready, or for an unknown suffix. The buttons ask for the
+  // path first.
   bool Save(QStringView suffix, const QString& path);
 
  private:

@@ -6,9 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -436,13 +434,10 @@ class OffersWindowTest : public QObject {
     QVERIFY(ExportsOf(f.window).Save(u"pdf", pdfPath));
     QVERIFY(!ExportsOf(f.window).Save(u"pdf", dir.path()));
     QCOMPARE(f.reports.errors.size(), 2);
-    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+    const QString text = PdfText(pdfPath);
+    if (text.isNull()) {
       QSKIP("pdftotext (poppler-utils) is not installed to read the PDF");
     }
-    QProcess reader;
-    reader.start(u"pdftotext"_s, {pdfPath, u"-"_s});
-    QVERIFY(reader.waitForFinished());
-    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
     // The offer's figures above the table, a month's net flow and the
     // totals' net in it.
     for (const QString& figure : {u"۱٬۲۱۸"_s, u"-۶۰۹"_s, u"-۱۸"_s}) {
@@ -492,8 +487,8 @@ class OffersWindowTest : public QObject {
     QVERIFY(main.reports.errors.isEmpty());
   }
 
-  // The details window's button, last in its tab order, and its Ctrl+K
-  // open the offers window with its loan.
+  // The details window's button, last in its tab order but for the
+  // standing window's, and its Ctrl+K open the offers window with its loan.
   void OpensFromTheDetailsWindow() {
     RecordingReports reports;
     vamcalc::DetailsWindow details({u"300000000", u"36", u"4.5"}, u'.',
@@ -506,7 +501,8 @@ class OffersWindowTest : public QObject {
     QCOMPARE(button->nextInFocusChain()->window(), &details);
     QWidget* last = &details;
     while (last->nextInFocusChain() != &details) last = last->nextInFocusChain();
-    QCOMPARE(last, button);
+    QCOMPARE(last, details.findChild<QPushButton*>(u"OpenStanding"_s));
+    QCOMPARE(button->nextInFocusChain(), last);
     details.findChild<QDateEdit*>(u"LoanDate"_s)
         ->setDate(vamcalc::JalaliCalendar().dateFromParts(1404, 6, 31));
     QTest::keyClick(&details, Qt::Key_K, Qt::ControlModifier);

@@ -1,4 +1,4 @@
-#include "app/details/loan_date_edit.h"
+#include "app/shared/loan_date_edit.h"
 
 #include <QCalendarWidget>
 #include <QEvent>

@@ -1,5 +1,6 @@
-// The details window's loan date box: a Solar Hijri date with a month sheet
-// that pops up, right to left as the rest of the window.
+// A Solar Hijri date box with a month sheet that pops up, right to left as
+// the rest of the window: the details window's loan date, the standing
+// window's day.
 #pragma once
 
 #include <QDateEdit>
