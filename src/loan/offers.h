@@ -1,7 +1,8 @@
 // What a loan offer really costs: its fees, grace period, blocked deposit
 // and instalments as the borrower's monthly cash flows, and the one yearly
-// rate at which they are worth nothing. Every figure is exact; the rates
-// are rounded from their exact values, the rounding proved in exact
+// rate at which they are worth nothing. Every figure is exact but the
+// instalments of the program's own method, which are CalculateLoan's; the
+// rates are rounded from their exact values, the rounding proved in exact
 // arithmetic, so a rate shown is never a hundredth off.
 #pragma once
 

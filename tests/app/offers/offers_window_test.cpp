@@ -176,7 +176,7 @@ class OffersWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void ReadsEachOffer_data() {
+  void readsEachOffer_data() {
     using vamcalc::LoanMethod;
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("count");
@@ -246,7 +246,7 @@ class OffersWindowTest : public QObject {
          u"1 440 000 000"_s, u"440 000 000"_s, u"23.74%"_s, u"21.49%"_s});
   }
 
-  void ReadsEachOffer() {
+  void readsEachOffer() {
     QFETCH(QString, amount);
     QFETCH(QString, count);
     QFETCH(QString, rate);
@@ -270,14 +270,14 @@ class OffersWindowTest : public QObject {
   }
 
   // The quoted instalment's rate, worked back from it.
-  void ShowsTheSolvedRate() {
+  void showsTheSolvedRate() {
     OffersFixture f;
     TypeOffer(f, u"1000000000"_s, u"36"_s, {}, u"40000000"_s,
               vamcalc::LoanMethod::Annuity, {}, {}, {}, {}, false);
     QCOMPARE(f.Figure(u"نرخ حل‌شده"_s, 1), u"۲۵٫۴۵۳۴٪"_s);
   }
 
-  void SaysWhichIsCheaper() {
+  void saysWhichIsCheaper() {
     OffersFixture f;
     f.AddOffer();
     QCOMPARE(f.Columns().size(), 2);
@@ -313,7 +313,7 @@ class OffersWindowTest : public QObject {
 
   // A mistake in one offer is said at its box and takes that offer's
   // figures away; the other offer keeps its own, and nothing pops up.
-  void BadBoxKeepsTheOtherOffer() {
+  void badBoxKeepsTheOtherOffer() {
     OffersFixture f;
     f.AddOffer();
     for (int offer : {1, 2}) {
@@ -341,7 +341,7 @@ class OffersWindowTest : public QObject {
 
   // Every box, choice and button of an offer is named with the offer, and
   // the names follow an offer that moves up when one before it goes.
-  void NamesFollowTheOffer() {
+  void namesFollowTheOffer() {
     OffersFixture f;
     f.AddOffer();
     const QStringList boxes = {u"مبلغ وام"_s,      u"تعداد اقساط"_s,
@@ -376,7 +376,7 @@ class OffersWindowTest : public QObject {
 
   // Tab runs through the offers, offer 1 first, before the month table,
   // though the offers were added after it was made.
-  void TabGoesThroughTheOffersInOrder() {
+  void tabGoesThroughTheOffersInOrder() {
     OffersFixture f;
     f.AddOffer();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
@@ -395,7 +395,7 @@ class OffersWindowTest : public QObject {
              f.window.findChild<QWidget*>(u"FlowsOffer"_s));
   }
 
-  void HoldsFourOffersAtMost() {
+  void holdsFourOffersAtMost() {
     OffersFixture f;
     for (int i = 0; i < 5; ++i) f.AddOffer();
     QCOMPARE(f.Columns().size(), 4);
@@ -404,7 +404,7 @@ class OffersWindowTest : public QObject {
 
   // The flows of the offer picked, copied as a table; a file that cannot
   // be written is reported and nothing is left half written.
-  void FlowsCopiedAndSaved() {
+  void flowsCopiedAndSaved() {
     OffersFixture f;
     f.Type(u"مبلغ وام"_s, 1, u"1200"_s);
     f.Type(u"تعداد اقساط"_s, 1, u"2"_s);
@@ -447,7 +447,7 @@ class OffersWindowTest : public QObject {
 
   // Ctrl+K in the main window after a Calculate: offer 1 holds its loan,
   // equal instalments; closed, the window is freed.
-  void OpensFromTheMainWindow() {
+  void opensFromTheMainWindow() {
     FormFixture main;
     QVERIFY(QTest::qWaitForWindowActive(&main.form));
     main.Type(Field::Amount, u"1000000000"_s);
@@ -489,7 +489,7 @@ class OffersWindowTest : public QObject {
 
   // The details window's button, last in its tab order but for the
   // standing window's, and its Ctrl+K open the offers window with its loan.
-  void OpensFromTheDetailsWindow() {
+  void opensFromTheDetailsWindow() {
     RecordingReports reports;
     vamcalc::DetailsWindow details({u"300000000", u"36", u"4.5"}, u'.',
                                    reports);
@@ -517,7 +517,7 @@ class OffersWindowTest : public QObject {
   }
 
   // Before any Calculate there is no loan to start from.
-  void OpensEmptyBeforeCalculate() {
+  void opensEmptyBeforeCalculate() {
     FormFixture main;
     QVERIFY(QTest::qWaitForWindowActive(&main.form));
     QTest::keyClick(main.Box(Field::Amount), Qt::Key_K, Qt::ControlModifier);
