@@ -9,7 +9,7 @@ build=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools
   qt6-qpa-plugins fonts-noto-ui-core fonts-dejavu-core qt6-translations-l10n
   libboost-dev)
 test=("${build[@]}" libgtest-dev xvfb xauth desktop-file-utils appstream
-  dpkg-dev file lintian libicu-dev poppler-utils)
+  dpkg-dev file lintian libicu-dev poppler-utils strace)
 fuzz=(cmake ninja-build pkgconf clang libclang-rt-14-dev llvm libmpfr-dev
   libicu-dev libboost-dev)
 bench=("${build[@]}" libbenchmark-dev libicu-dev xvfb xauth xdotool)

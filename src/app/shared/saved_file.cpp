@@ -9,12 +9,23 @@
 #include <QStorageInfo>
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "app/shared/report_text.h"
 #include "app/shared/reports.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#endif
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#endif
 
 namespace vamcalc {
 
@@ -70,18 +81,114 @@ QString LinkedFile(const QString& path) {
   return canonical.isEmpty() ? info.symLinkTarget() : canonical;
 }
 
-// A file beside `path` under a name no file has yet, made new (so with the
-// permissions a new file gets) and open to write and read, or closed with
-// the error set when it could not be made.
+// The error of the system call that failed last.
+std::error_code LastError() {
+#ifdef Q_OS_WIN
+  return std::error_code(int(GetLastError()), std::system_category());
+#else
+  return std::error_code(errno, std::generic_category());
+#endif
+}
+
+// A name for the copy that is written before it replaces the file: the
+// same few letters whatever the file's own name, so that any name the
+// system takes can be saved, and named after the program as an unsaved
+// part, so that one a crash leaves behind is not taken for a user's file.
+QString CopyName() {
+  constexpr char16_t kLetters[] = u"0123456789abcdefghijklmnopqrstuvwxyz";
+  QString name = QStringLiteral("vamcalc-unsaved-");
+  for (int letter = 0; letter < 8; ++letter) {
+    name += QChar(kLetters[QRandomGenerator::global()->bounded(36)]);
+  }
+  return name + QStringLiteral(".part");
+}
+
+// A file in the folder of `path` under a name no file has yet, made new
+// (so with the permissions a new file gets) and open to write and read, or
+// closed with the error set when it could not be made.
 void MakeCopyBeside(const QString& path, QFile& copy) {
+  const QDir folder = QFileInfo(path).absoluteDir();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    copy.setFileName(QStringLiteral("%1.%2.part").arg(
-        path, QString::number(QRandomGenerator::global()->generate(), 36)));
+    copy.setFileName(folder.filePath(CopyName()));
     if (copy.open(QIODevice::ReadWrite | QIODevice::NewOnly) ||
         !copy.exists()) {
       return;
     }
   }
+}
+
+// Gives `copy` what the file `path` it replaces has besides its bytes: who
+// may read and write it and, on Unix, its owner and group where the system
+// allows, so that the superuser's save leaves a user's file theirs.
+std::error_code TakeOver(const QString& path, QFile& copy) {
+#ifdef Q_OS_UNIX
+  struct stat old {};
+  if (stat(QFile::encodeName(path).constData(), &old) != 0) {
+    return LastError();
+  }
+  // Only the superuser gives a file away; a member of the file's group may
+  // still give it that group. Refused, the copy stays the saver's.
+  if (fchown(copy.handle(), old.st_uid, old.st_gid) != 0 &&
+      (errno != EPERM ||
+       (fchown(copy.handle(), uid_t(-1), old.st_gid) != 0 && errno != EPERM))) {
+    return LastError();
+  }
+  // After the owner, whose change clears the set-user and set-group bits.
+  if (fchmod(copy.handle(), old.st_mode & 07777) != 0) {
+    return LastError();
+  }
+#else
+  copy.setPermissions(QFileInfo(path).permissions());
+#endif
+  return {};
+}
+
+// Has the system put what was written to `file` on the disk itself, past
+// its caches, so that a crash or a power cut after the save cannot leave
+// the file empty.
+std::error_code ToDisk(QFile& file) {
+#ifdef Q_OS_WIN
+  if (!FlushFileBuffers(
+          reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())))) {
+    return LastError();
+  }
+#else
+  if (fsync(file.handle()) != 0) {
+    return LastError();
+  }
+#endif
+  return {};
+}
+
+// Puts the file `copy` in the place of `path` in one step, and that step on
+// the disk: on Unix a rename and then a sync of the folder that holds the
+// new entry; on Windows a move that returns once it is on the disk.
+std::error_code Replace(const QString& copy, const QString& path) {
+#ifdef Q_OS_WIN
+  if (!MoveFileExW(
+          reinterpret_cast<const wchar_t*>(
+              QDir::toNativeSeparators(copy).utf16()),
+          reinterpret_cast<const wchar_t*>(
+              QDir::toNativeSeparators(path).utf16()),
+          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return LastError();
+  }
+#else
+  if (std::rename(QFile::encodeName(copy).constData(),
+                  QFile::encodeName(path).constData()) != 0) {
+    return LastError();
+  }
+  // The file is replaced by now, so a folder that cannot be synced (some
+  // file systems refuse) does not make it a save that did not happen.
+  const int folder =
+      open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+#endif
+  return {};
 }
 
 // Whether `file`, read from its start, holds exactly `bytes`.
@@ -102,10 +209,10 @@ bool HoldsExactly(QFile& file, const QByteArray& bytes) {
   return file.read(1).isEmpty() && file.error() == QFileDevice::NoError;
 }
 
-// Writes `bytes` into a copy beside `path`, reads every byte of it back and
-// only then puts it in the place of `path` in one step, so that `path`
-// holds either what it held or all of `bytes`. The copy is removed on any
-// failure.
+// Writes `bytes` into a copy beside `path`, has it on the disk, reads every
+// byte of it back and only then puts it in the place of `path` in one step,
+// so that `path` holds either what it held or all of `bytes`, after a crash
+// too. The copy is removed on any failure.
 std::optional<Failure> TryToSave(const QString& path, const QByteArray& bytes) {
   const QString replacing =
       QStringLiteral("جایگزین کردن پروندهٔ پیشین ممکن نشد");
@@ -117,11 +224,16 @@ std::optional<Failure> TryToSave(const QString& path, const QByteArray& bytes) {
   }
   QFile copy;
   MakeCopyBeside(path, copy);
-  const auto failed = [&copy](const QString& step, int number = 0) {
-    Failure failure{step,
-                    copy.error() != QFileDevice::NoError ? copy.errorString()
-                                                         : QString(),
-                    number};
+  // The system's words for `error` where a system call failed, else the
+  // copy's own.
+  const auto failed = [&copy](const QString& step,
+                              std::error_code error = {}) {
+    Failure failure{
+        step,
+        error ? QString::fromLocal8Bit(error.message())
+        : copy.error() != QFileDevice::NoError ? copy.errorString()
+                                                : QString(),
+        error.category() == std::generic_category() ? error.value() : 0};
     copy.close();
     copy.remove();
     return failure;
@@ -130,51 +242,60 @@ std::optional<Failure> TryToSave(const QString& path, const QByteArray& bytes) {
     return Failure{QStringLiteral("پروندهٔ تازه ساخته نشد"), copy.errorString(),
                    0};
   }
-  // The file it replaces keeps who may read and write it.
   if (target.exists()) {
-    copy.setPermissions(target.permissions());
+    if (const std::error_code error = TakeOver(path, copy)) {
+      return failed(
+          QStringLiteral("دارنده و دسترسی‌های پروندهٔ پیشین به پروندهٔ تازه "
+                         "داده نشد"),
+          error);
+    }
   }
   // A write that stops part way sets no error on the device, so only the
   // count tells; the C library's error number still says why, for a file
   // beyond the size the system allows.
   errno = 0;
   const bool written = copy.write(bytes) == bytes.size() && copy.flush();
-  const int number = errno;
+  const std::error_code writeError(errno, std::generic_category());
   if (!written || copy.size() != bytes.size()) {
-    return failed(QStringLiteral("نوشتن آن نیمه‌کاره ماند"), number);
+    return failed(QStringLiteral("نوشتن آن نیمه‌کاره ماند"), writeError);
+  }
+  if (const std::error_code error = ToDisk(copy)) {
+    return failed(QStringLiteral("رساندن آن به دیسک ممکن نشد"), error);
   }
   if (!HoldsExactly(copy, bytes)) {
     return failed(QStringLiteral("آنچه نوشته شد همان نبود که خوانده شد"));
   }
   copy.close();
-  // Qt's own renaming refuses to replace a file; the standard library's
-  // replaces it in one step.
-  std::error_code error;
-  std::filesystem::rename(
-      std::filesystem::path(copy.fileName().toStdU16String()),
-      std::filesystem::path(path.toStdU16String()), error);
-  if (error) {
-    Failure failure{replacing, QString::fromLocal8Bit(error.message()), 0};
-    copy.remove();
-    return failure;
+  if (const std::error_code error = Replace(copy.fileName(), path)) {
+    return failed(replacing, error);
   }
   return std::nullopt;
 }
 
-// Why `size` bytes could not be saved at `path`, in Persian: the causes a
-// user can mend, named in words of their own and looked for once the
-// unfinished copy is gone; else the step that failed, with the system's
-// words as a detail.
-QString Cause(const QString& path, qint64 size, const Failure& failure) {
-  const QFileInfo target(path);
-  const QStorageInfo disk(target.absolutePath());
+// Why `size` bytes could not be saved at `path`, which names `file` (the
+// file a link leads to, else `path` itself), in Persian: the causes a user
+// can mend, named in words of their own and looked for once the unfinished
+// copy is gone; else the step that failed, with the system's words as a
+// detail.
+QString Cause(const QString& path, const QString& file, qint64 size,
+              const Failure& failure) {
+  const QFileInfo target(file);
+  const QString folder = target.absolutePath();
+  const QStorageInfo disk(folder);
   if (disk.isValid() && disk.isReadOnly()) {
     return QStringLiteral("دیسک آن فقط‌خواندنی است");
   }
   if (target.exists() && !target.isWritable()) {
     return QStringLiteral("پروندهٔ موجود فقط‌خواندنی است");
   }
-  if (!QFileInfo(target.absolutePath()).isWritable()) {
+  if (!QFileInfo(folder).isWritable()) {
+    // A link's file may lie in a folder other than the one the user chose.
+    if (file != path) {
+      return QStringLiteral(
+                 "پیوند به پرونده‌ای در پوشهٔ «%1» می‌رسد که اجازهٔ نوشتن در "
+                 "آن نیست")
+          .arg(IsolatedPath(folder));
+    }
     return QStringLiteral("اجازهٔ نوشتن در پوشهٔ آن نیست");
   }
   if (failure.number == ENOSPC ||
@@ -183,7 +304,7 @@ QString Cause(const QString& path, qint64 size, const Failure& failure) {
   }
   if (failure.number == EFBIG) {
     return QStringLiteral(
-        "پرونده از بزرگ‌ترین اندازه‌ای که سیستم می‌پذیرد بزرگ‌تر می‌شد");
+        "پرونده از اندازه‌ای که سیستم اجازه می‌دهد بزرگ‌تر است");
   }
   if (failure.systemText.isEmpty()) {
     return failure.step;
@@ -198,9 +319,9 @@ QString SaveWhole(const QString& path, const QByteArray& bytes) {
   if (const QString refusal = Refusal(path); !refusal.isEmpty()) {
     return NotSaved(path, refusal);
   }
-  if (const std::optional<Failure> failure =
-          TryToSave(LinkedFile(path), bytes)) {
-    return NotSaved(path, Cause(path, bytes.size(), *failure));
+  const QString file = LinkedFile(path);
+  if (const std::optional<Failure> failure = TryToSave(file, bytes)) {
+    return NotSaved(path, Cause(path, file, bytes.size(), *failure));
   }
   return QString();
 }

@@ -12,12 +12,15 @@ namespace vamcalc {
 class Reports;
 
 // Puts `bytes` in a file at `path`. They are written beside it in one call,
-// flushed, found on the disk at their full length and read back byte for
+// found at their full length, put on the disk itself and read back byte for
 // byte before anything is replaced, so a failure leaves a file already at
-// `path` byte for byte as it was. A `path` that names anything but a regular
-// file (a folder, a device, a pipe or a socket; links followed) or lies in a
-// folder that does not exist is refused before anything is written. Through
-// a link, the file it leads to is replaced and the link kept.
+// `path` byte for byte as it was; the replacing is put on the disk too, so
+// a crash after success leaves all of `bytes`. The file replaced keeps its
+// mode, and its owner and group where the system allows. A `path` that
+// names anything but a regular file (a folder, a device, a pipe or a
+// socket; links followed) or lies in a folder that does not exist is
+// refused before anything is written. Through a link, the file it leads to
+// is replaced and the link kept.
 // Returns the empty text on success, else a Persian line, right to left,
 // saying that the file was not saved and why. Never throws but for memory.
 QString SaveWhole(const QString& path, const QByteArray& bytes);

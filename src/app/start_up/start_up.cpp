@@ -6,6 +6,7 @@
 #include <QStringList>
 // C stdio, not iostream: the C++ streams would be set up at every start for
 // two lines that are seldom written.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -83,6 +84,12 @@ bool HasDisplay() {
 }  // namespace
 
 std::unique_ptr<GuardedApplication> OpenApplication(int& argc, char** argv) {
+#ifdef Q_OS_UNIX
+  // A write past the file size limit (ulimit -f) would end the program by
+  // this signal, offers typed in and all, and leave its copy behind;
+  // ignored, the write fails and the save says why.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   if (!HasDisplay()) {
     std::fputs(
         "vamcalc needs a graphical desktop; without one, start it under "

@@ -8,10 +8,12 @@
 
 namespace vamcalc {
 
-// Opens the application object on the desktop's display. When no window can
-// be opened (no display named, a display that does not answer, a platform
-// that cannot start), writes one line to standard error, saying what was
-// tried and what to do, and ends the program with status 1.
+// Opens the application object on the desktop's display, first setting the
+// program, on Unix, to see a write past the file size limit fail rather
+// than end it. When no window can be opened (no display named, a display
+// that does not answer, a platform that cannot start), writes one line to
+// standard error, saying what was tried and what to do, and ends the
+// program with status 1.
 std::unique_ptr<GuardedApplication> OpenApplication(int& argc, char** argv);
 
 }  // namespace vamcalc

@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <optional>
 #include <utility>
 
 #include "app/details/details_window.h"
@@ -22,6 +25,8 @@
 #include "window_test_main.h"
 
 #ifdef Q_OS_UNIX
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -30,6 +35,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #endif
 #ifdef Q_OS_LINUX
 #include <sys/mount.h>
@@ -207,22 +213,109 @@ bool FailingPlace::Save(vamcalc::DetailsWindow& window) const {
 #ifdef Q_OS_UNIX
   if (trap_ == Trap::ShortWrite) {
     // Past the limit the kernel writes part of a block and fails the next
-    // write, as a filling disk does; ignored, its signal does not end the
-    // test.
+    // write, as a filling disk does. The signal it also sends is left as
+    // the program's start-up set it for this process.
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     rlimit limited = before;
     limited.rlim_cur = 40000;
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &limited);
     const bool saved = ExportsOf(window).Save(u"pdf", path);
     setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
     return saved;
   }
 #endif
   return ExportsOf(window).Save(u"pdf", path);
 }
+
+#ifdef Q_OS_UNIX
+// How a save in a process of its own ended.
+struct ChildSave {
+  bool ended = false;  // it exited by itself, not by a signal
+  int status = -1;
+  QString line;        // what SaveWhole gave back
+  QString problem;     // what the process wrote on standard error
+};
+
+// Saves `bytes` at `path` in a process of its own, started as the program
+// starts, after `setUp` has run in it (between fork and exec: system calls
+// only); where `wrapper` names a program, under that program.
+ChildSave SaveInChild(const QString& path, const QByteArray& bytes,
+                      const std::function<void()>& setUp = {},
+                      QStringList wrapper = {}) {
+  QProcess process;
+  wrapper << QStringLiteral(VAMCALC_SAVE_STDIN) << path;
+  process.setProgram(wrapper.takeFirst());
+  process.setArguments(wrapper);
+  if (setUp) {
+    process.setChildProcessModifier(setUp);
+  }
+  process.start();
+  ChildSave save;
+  if (!process.waitForStarted()) {
+    save.problem = process.errorString();
+    return save;
+  }
+  process.write(bytes);
+  process.closeWriteChannel();
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+  }
+  save.ended = process.exitStatus() == QProcess::NormalExit;
+  save.status = process.exitCode();
+  save.line = QString::fromUtf8(process.readAllStandardOutput());
+  save.problem = QString::fromLocal8Bit(process.readAllStandardError());
+  return save;
+}
+
+// A user and group other than the superuser's, as a process started by
+// AsUser takes them.
+struct OtherUser {
+  uid_t user = 0;
+  gid_t group = 0;
+  gid_t alsoIn = 0;  // a further group it belongs to, or 0
+};
+
+// The system's "nobody", or nothing where it has none.
+std::optional<OtherUser> Nobody() {
+  const passwd* entry = getpwnam("nobody");
+  if (entry == nullptr) {
+    return std::nullopt;
+  }
+  return OtherUser{entry->pw_uid, entry->pw_gid, 0};
+}
+
+// A set-up for SaveInChild that makes the process `who`, when run by the
+// superuser (another user is already bound by permissions).
+std::function<void()> AsUser(OtherUser who) {
+  return [who] {
+    if (geteuid() != 0) {
+      return;
+    }
+    const gid_t groups[] = {who.alsoIn};
+    if (setgroups(who.alsoIn != 0 ? 1 : 0, groups) != 0 ||
+        setgid(who.group) != 0 || setuid(who.user) != 0) {
+      _exit(125);
+    }
+  };
+}
+
+// Sets who may read, write and search `path` as chmod does.
+bool SetMode(const QString& path, mode_t mode) {
+  return chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// A name `bytes` long in UTF-8, mostly Persian letters, ending in ".csv".
+QString NameOfBytes(int bytes) {
+  const QString persian = u"ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی"_s;
+  QString name = (bytes - 4) % 2 == 1 ? u"1"_s : QString();
+  for (int letter = 0; letter < (bytes - 4) / 2; ++letter) {
+    name += persian[letter % persian.size()];
+  }
+  return name + u".csv"_s;
+}
+#endif
 
 }  // namespace
 
@@ -318,7 +411,7 @@ class ScheduleExportTest : public QObject {
 #ifdef Q_OS_UNIX
     QTest::newRow("short write, file size limit")
         << Trap::ShortWrite
-        << u"پرونده از بزرگ‌ترین اندازه‌ای که سیستم می‌پذیرد بزرگ‌تر می‌شد"_s;
+        << u"پرونده از اندازه‌ای که سیستم اجازه می‌دهد بزرگ‌تر است"_s;
     QTest::newRow("character device") << Trap::Device << special;
     QTest::newRow("link to a character device")
         << Trap::LinkToDevice << special;
@@ -389,6 +482,209 @@ class ScheduleExportTest : public QObject {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden |
                                         QDir::System),
              QStringList({u"kept.csv"_s, u"schedule.csv"_s}));
+  }
+
+  // A program started under a file size limit, the system's signal for a
+  // write past it at its default, sets that signal aside at its start: the
+  // save fails with its reason, the program lives on, and the old file
+  // stays byte for byte with no copy left beside it.
+  void sizeLimitFailsTheSaveNotTheProgram() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"old.pdf"_s);
+    Write(path, OldPdf());
+    const QByteArray longer =
+        QByteArray("%PDF-1.4 a longer schedule\n").repeated(4000);
+    const ChildSave save = SaveInChild(path, longer, [] {
+      std::signal(SIGXFSZ, SIG_DFL);
+      const rlimit limit{40000, 40000};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    QVERIFY2(save.ended, "the size limit's signal ended the program");
+    QCOMPARE(save.status, 1);
+    QVERIFY2(save.line.endsWith(
+                 u": پرونده از اندازه‌ای که سیستم اجازه می‌دهد بزرگ‌تر است."_s),
+             qPrintable(save.line + save.problem));
+    QCOMPARE(Read(path), OldPdf());
+    QCOMPARE(Entries(path), QStringList{u"old.pdf"_s});
+  }
+
+  void longestNamesSaved_data() {
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("250 bytes, 123 Persian letters") << 250;
+    QTest::newRow("255 bytes, the longest a file system here takes") << 255;
+  }
+
+  // Any name the system takes can be saved, over a file of that name too,
+  // though the copy written first lies beside it.
+  void longestNamesSaved() {
+    QFETCH(int, bytes);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = NameOfBytes(bytes);
+    QCOMPARE(QFile::encodeName(name).size(), bytes);
+    const QString path = dir.filePath(name);
+    Write(path, "old contents\n");
+    QCOMPARE(Read(path), QByteArray("old contents\n"));
+    const QString failure = vamcalc::SaveWhole(path, "new\n");
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(Read(path), QByteArray("new\n"));
+    QCOMPARE(Entries(path), QStringList{name});
+  }
+
+  void replacedFileKeepsOwnerAndMode_data() {
+    QTest::addColumn<bool>("superuser");
+    QTest::addColumn<uint>("mode");
+    QTest::newRow("superuser over another user's file") << true << 0640u;
+    QTest::newRow("member of the file's group over another user's file")
+        << false << 0664u;
+  }
+
+  // The file a save replaces keeps its owner and group where the system
+  // allows it, and its mode: the superuser gives it back whole; another
+  // user, who may not give a file away, still gives it the group it had.
+  void replacedFileKeepsOwnerAndMode() {
+    QFETCH(bool, superuser);
+    QFETCH(uint, mode);
+    if (geteuid() != 0) {
+      QSKIP("only the superuser can give the old file to another user");
+    }
+    const std::optional<OtherUser> nobody = Nobody();
+    if (!nobody) {
+      QSKIP("this system has no user \"nobody\" to save as");
+    }
+    // An owner and a group no one here has, as a file from elsewhere has.
+    const uid_t owner = 4242;
+    const gid_t group = 4343;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(SetMode(dir.path(), 0777));
+    const QString path = dir.filePath(u"schedule.csv"_s);
+    const QByteArray where = QFile::encodeName(path);
+    Write(path, "old contents\n");
+    QCOMPARE(chown(where.constData(), owner, group), 0);
+    QVERIFY(SetMode(path, mode));
+    const QByteArray bytes = "new\n";
+    const ChildSave save = SaveInChild(
+        path, bytes,
+        superuser ? std::function<void()>()
+                  : AsUser({nobody->user, nobody->group, group}));
+    QVERIFY2(save.ended && save.status == 0,
+             qPrintable(save.line + save.problem));
+    struct stat after {};
+    QCOMPARE(stat(where.constData(), &after), 0);
+    QCOMPARE(after.st_uid, superuser ? owner : nobody->user);
+    QCOMPARE(after.st_gid, group);
+    QCOMPARE(uint(after.st_mode & 07777), mode);
+    QCOMPARE(Read(path), bytes);
+    QCOMPARE(Entries(path), QStringList{u"schedule.csv"_s});
+  }
+
+  // A link whose file lies in a folder the user may not write: the reason
+  // names that folder, since it is not the one the user chose.
+  void linkIntoFolderNotWritable() {
+    const std::optional<OtherUser> nobody = Nobody();
+    if (geteuid() == 0 && !nobody) {
+      QSKIP("this system has no user \"nobody\" to save as");
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(SetMode(dir.path(), 0755));
+    const QString mine = dir.filePath(u"mine"_s);
+    const QString theirs = dir.filePath(u"theirs"_s);
+    QVERIFY(QDir().mkdir(mine) && SetMode(mine, 0777));
+    QVERIFY(QDir().mkdir(theirs));
+    const QString file = theirs + u"/kept.csv"_s;
+    const QString link = mine + u"/schedule.csv"_s;
+    Write(file, "old contents\n");
+    QVERIFY(SetMode(file, 0666));
+    QVERIFY(QFile::link(file, link));
+    QVERIFY(SetMode(theirs, 0555));
+    const ChildSave save =
+        SaveInChild(link, "new\n", nobody ? AsUser(*nobody) : nullptr);
+    SetMode(theirs, 0755);
+    QVERIFY2(save.ended, qPrintable(save.problem));
+    QCOMPARE(save.status, 1);
+    QVERIFY2(save.line.endsWith(u": پیوند به پرونده‌ای در پوشهٔ «"_s +
+                                vamcalc::IsolatedPath(theirs) +
+                                u"» می‌رسد که اجازهٔ نوشتن در آن نیست."_s),
+             qPrintable(save.line + save.problem));
+    QCOMPARE(Read(file), QByteArray("old contents\n"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(Entries(file), QStringList{u"kept.csv"_s});
+    QCOMPARE(Entries(link), QStringList{u"schedule.csv"_s});
+  }
+
+  // The copy is on the disk before it replaces the file, and the folder
+  // holding the replacement is on the disk before the save says it is
+  // saved, so that a crash after it leaves the new file, not an empty one:
+  // seen in the system calls the save makes.
+  void savedFileIsOnTheDisk() {
+    const QString strace = QStandardPaths::findExecutable(u"strace"_s);
+    if (strace.isEmpty()) {
+      QSKIP("strace, which shows the system calls, is not installed");
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"schedule.csv"_s);
+    const QString log = dir.filePath(u"calls"_s);
+    Write(path, "old contents\n");
+    const ChildSave save = SaveInChild(
+        path, "new\n", {},
+        {strace, u"-f"_s, u"-qq"_s, u"-o"_s, log, u"-e"_s,
+         u"trace=openat,fsync,fdatasync,rename,renameat,renameat2"_s});
+    const QStringList calls =
+        QString::fromUtf8(Read(log)).split(u'\n', Qt::SkipEmptyParts);
+    if (!calls.join(u'\n').contains(u"openat("_s)) {
+      QSKIP(qPrintable(u"strace cannot follow a program here: "_s +
+                       save.problem));
+    }
+    QVERIFY2(save.ended && save.status == 0,
+             qPrintable(save.line + save.problem));
+    QCOMPARE(Read(path), QByteArray("new\n"));
+    // The calls that make the copy and open its folder.
+    const QString copy = u"(\"[^\"]*/vamcalc-unsaved-[0-9a-z]{8}\\.part\")"_s;
+    const QRegularExpression made(u"openat\\(AT_FDCWD, "_s + copy +
+                                  u", [^)]*O_CREAT[^)]*\\) = (\\d+)"_s);
+    const QRegularExpression folderOpened(
+        u"openat\\(AT_FDCWD, \""_s +
+        QRegularExpression::escape(QFileInfo(path).absolutePath()) +
+        u"\", [^)]*O_DIRECTORY[^)]*\\) = (\\d+)"_s);
+    // The steps in the order they must come, each looked for after the one
+    // before it: descriptors are used again once closed.
+    qsizetype copyMade = -1, copySynced = -1, replaced = -1, folderSynced = -1;
+    QString copyName, copyHandle, folderHandle;
+    for (qsizetype at = 0; at < calls.size() && folderSynced < 0; ++at) {
+      // strace lines up the results with spaces.
+      const QString call = calls[at].simplified();
+      if (copyMade < 0) {
+        if (const auto match = made.match(call); match.hasMatch()) {
+          copyMade = at;
+          copyName = match.captured(1);
+          copyHandle = match.captured(2);
+        }
+      } else if (replaced < 0) {
+        if (call.contains(u"fsync("_s + copyHandle + u") = 0"_s)) {
+          copySynced = at;
+        } else if (call.contains(u"rename"_s) && call.contains(copyName) &&
+                   call.endsWith(u" = 0"_s)) {
+          replaced = at;
+        }
+      } else if (folderHandle.isEmpty()) {
+        if (const auto match = folderOpened.match(call); match.hasMatch()) {
+          folderHandle = match.captured(1);
+        }
+      } else if (call.contains(u"fsync("_s + folderHandle + u") = 0"_s)) {
+        folderSynced = at;
+      }
+    }
+    const QByteArray seen =
+        calls.filter(QFileInfo(path).absolutePath()).join(u'\n').toLocal8Bit() +
+        '\n' + calls.filter(u"fsync"_s).join(u'\n').toLocal8Bit();
+    QVERIFY2(copyMade >= 0, seen.constData());
+    QVERIFY2(copySynced > copyMade, seen.constData());
+    QVERIFY2(replaced > copySynced, seen.constData());
+    QVERIFY2(folderSynced > replaced, seen.constData());
   }
 #endif
 
