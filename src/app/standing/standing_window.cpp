@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -165,7 +166,7 @@ QWidget* StandingWindow::BuildQuestion() {
   auto* help = new QPushButton(QStringLiteral("راهنما"), question);
   help->setObjectName(QStringLiteral("Help"));
   help->setToolTip(QStringLiteral("قاعده‌های محاسبه (F1)"));
-  form->addRow(help);
+  form->addRow(QString(), help);
 
   connect(method_, &QComboBox::currentIndexChanged, this,
           &StandingWindow::UseMethod);
@@ -178,8 +179,10 @@ QWidget* StandingWindow::BuildQuestion() {
 
 QWidget* StandingWindow::BuildFigures() {
   auto* figures = new QWidget(this);
-  auto* form = new QFormLayout(figures);
-  form->setContentsMargins(0, 0, 0, 0);
+  // Each value beside its caption, the room left over after them.
+  auto* grid = new QGridLayout(figures);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setColumnStretch(2, 1);
   // The captions of an empty sheet: the lines of any sheet have them.
   const StandingSheet empty{};
   const std::vector<StandingLine> lines = LoanStanding::Lines(empty, kFigures);
@@ -199,7 +202,9 @@ QWidget* StandingWindow::BuildFigures() {
       figure->setFont(large);
       caption->setFont(large);
     }
-    form->addRow(caption, figure);
+    const int row = grid->rowCount();
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(figure, row, 1);
     captions_.push_back(FromU16(lines[i].caption));
     figures_.push_back(figure);
     if (i == kSettlementLine) {
@@ -213,10 +218,9 @@ QWidget* StandingWindow::BuildFigures() {
       copy->setAccessibleName(QStringLiteral("کپی مبلغ تسویه به حروف"));
       copy->setToolTip(QStringLiteral(
           "مبلغ تسویه را به حروف، با واحد برگزیده، کپی می‌کند"));
-      auto* row = new QHBoxLayout;
-      row->addWidget(words_, 1);
-      row->addWidget(copy, 0, Qt::AlignTop);
-      form->addRow(row);
+      const int row = grid->rowCount();
+      grid->addWidget(words_, row, 0, 1, 3);
+      grid->addWidget(copy, row + 1, 0, 1, 3, Qt::AlignLeading);
       connect(copy, &QPushButton::clicked, this, &StandingWindow::CopyWords);
     }
   }
