@@ -11,36 +11,19 @@
 #include "loan/methods.h"
 #include "loan/term_limits.h"
 #include "text/percent_text.h"
+#include "text/typed_number.h"
 
 namespace vamcalc {
 
 namespace {
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-// The value of `digits` when it holds ASCII digits only and is at most
-// `limit`; nothing otherwise. An empty text is 0.
-std::optional<std::int64_t> ReadDigits(std::u16string_view digits,
-                                       std::int64_t limit) {
-  std::int64_t value = 0;
-  for (const char16_t c : digits) {
-    if (!IsDigit(c)) return std::nullopt;
-    value = value * 10 + (c - u'0');
-    // Checked at every digit, so that a long text cannot overflow.
-    if (value > limit) return std::nullopt;
-  }
-  return value;
-}
-
-// A whole number from 1 to `limit`, at least one digit.
+// A whole number of ASCII digits from 1 to `limit`.
 std::optional<std::int64_t> ReadWhole(std::u16string_view text,
                                       std::int64_t limit) {
-  if (text.empty()) return std::nullopt;
-  const std::optional<std::int64_t> value = ReadDigits(text, limit);
-  if (!value || *value < 1) return std::nullopt;
+  const std::optional<std::int64_t> value = ReadWholeNumber(text, limit);
+  if (!value || *value < 1 || *value > limit) return std::nullopt;
   return value;
 }
-
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "present/due_dates.h"
-#include "text/pasted_text.h"
 #include "text/percent_text.h"
+#include "text/typed_number.h"
 
 namespace vamcalc {
 
@@ -14,29 +14,12 @@ namespace {
 
 constexpr std::int64_t kMaxExtraE4 = 100 * 10'000;
 
-// `text` without the spaces around it, its digits of any script as ASCII
-// ones.
-std::u16string AsciiTrimmed(std::u16string_view text) {
-  while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
-  std::u16string ascii(text);
-  for (char16_t& c : ascii) {
-    c = AsciiDigit(c);
-  }
-  return ascii;
-}
-
-// A whole number of digits alone from 0 to `most`.
+// A whole number from 0 to `most`.
 std::optional<int> ReadCount(std::u16string_view text, int most) {
-  const std::u16string ascii = AsciiTrimmed(text);
-  if (ascii.empty()) return std::nullopt;
-  int value = 0;
-  for (const char16_t c : ascii) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    value = value * 10 + (c - u'0');
-    if (value > most) return std::nullopt;
-  }
-  return value;
+  const std::optional<std::int64_t> value =
+      ReadWholeNumber(TypedAscii(text), most);
+  if (!value || *value > most) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 std::u16string Figure(std::int64_t value, Figures figures) {
@@ -83,7 +66,7 @@ StandingOutcome LoanStanding::Ask(std::u16string_view paid, QDate day,
             Date(lastDay_, Figures::Persian) + u"، باشد"};
   }
   const std::optional<std::int64_t> extraE4 =
-      ReadPercentE4(AsciiTrimmed(extra), u".\u066B");
+      ReadPercentE4(TypedAscii(extra), u".\u066B");
   if (!extraE4 || *extraE4 > kMaxExtraE4) {
     return StandingRefusal{
         StandingBox::Extra,

@@ -4,8 +4,8 @@
 
 #include "present/figures.h"
 #include "spelling/spelling.h"
-#include "text/pasted_text.h"
 #include "text/percent_text.h"
+#include "text/typed_number.h"
 
 namespace vamcalc {
 
@@ -41,23 +41,6 @@ constexpr std::int64_t kReadLimit = 10'000'000'000'000'000;
 
 std::size_t At(OfferField field) { return static_cast<std::size_t>(field); }
 
-std::u16string_view Trimmed(std::u16string_view text) {
-  while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
-  return text;
-}
-
-// Digits and nothing else, at least one; the value capped at kReadLimit + 1
-// so that no text overflows.
-std::optional<std::int64_t> ReadWhole(std::u16string_view digits) {
-  if (digits.empty()) return std::nullopt;
-  std::int64_t value = 0;
-  for (const char16_t c : digits) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    value = value > kReadLimit ? kReadLimit + 1 : value * 10 + (c - u'0');
-  }
-  return value;
-}
 
 std::u16string Bound(std::int64_t value, const OfferFieldRange& range) {
   std::int64_t scale = 1;
@@ -72,9 +55,10 @@ const OfferFieldRow& FieldRow(OfferField field) {
 }
 
 std::optional<std::int64_t> ReadBox(OfferField field, std::u16string_view text) {
-  std::u16string ascii(Trimmed(text));
-  for (char16_t& c : ascii) c = AsciiDigit(c);
-  if (kOfferFieldRanges.at(At(field)).decimals == 0) return ReadWhole(ascii);
+  const std::u16string ascii = TypedAscii(text);
+  if (kOfferFieldRanges.at(At(field)).decimals == 0) {
+    return ReadWholeNumber(ascii, kReadLimit);
+  }
   return ReadPercentE4(ascii, u".\u066B");
 }
 
