@@ -55,9 +55,9 @@ constexpr int kLastYear = 1562;
 
 // The pairs of years whose leap day Qt's Jalali calendar, which the program
 // dates in, puts in the second year where ICU puts it in the first (see the
-// README; present's ICU test finds no other day where they differ). The
-// oracle's calendar moves those leap days as the program does and takes
-// every other day from ICU.
+// README; present's ICU test finds no other difference from 1350 to 1550).
+// The oracle's calendar moves those leap days as the program does and takes
+// every other day from ICU, so any other difference fails this target.
 constexpr std::array<int, 4> kLeapMovedFrom = {1436, 1469, 1502, 1535};
 
 [[noreturn]] void FailCalendar(const char* what) {
@@ -124,12 +124,13 @@ class Calendar {
     int length = 0;
   };
 
-  Month& At(int year, int month) {
+  static std::size_t Index(int year, int month) {
     if (year < kFirstYear || year > kLastYear) FailCalendar("year outside");
-    return months_[static_cast<std::size_t>((year - kFirstYear) * 12 + month - 1)];
+    return static_cast<std::size_t>((year - kFirstYear) * 12 + month - 1);
   }
+  Month& At(int year, int month) { return months_[Index(year, month)]; }
   const Month& At(int year, int month) const {
-    return const_cast<Calendar*>(this)->At(year, month);
+    return months_[Index(year, month)];
   }
 
   std::array<Month, (kLastYear - kFirstYear + 1) * 12> months_;
