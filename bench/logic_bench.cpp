@@ -3,7 +3,8 @@
 // numbers, with the ratio of the two; the loan methods on the largest loan
 // they take, a 1200-row schedule among them; and four loan offers of the
 // longest kind with their rates, as the offers window works them out at
-// every key press.
+// every key press; and where the longest loan stands on a day, as the
+// standing window asks it at every key.
 
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
@@ -18,10 +19,14 @@
 #include <variant>
 #include <vector>
 
+#include <QDate>
+
 #include "allocation_counter.h"
 #include "loan/loan.h"
 #include "loan/methods.h"
 #include "loan/offers.h"
+#include "present/due_dates.h"
+#include "present/loan_standing.h"
 #include "spelling/spelling.h"
 #include "text/number_text.h"
 
@@ -205,9 +210,42 @@ void BM_FourOffers(benchmark::State& state) {
 }
 BENCHMARK(BM_FourOffers)->Unit(benchmark::kMicrosecond);
 
+// The longest loan at the largest rate, by equal instalments, made on
+// 1403/01/01 and asked about with the usual extra percent.
+vamcalc::LoanStanding LongestStanding() {
+  const vamcalc::LoanTerms terms{1'000'000'000'000'000, 1200, 1'000'000};
+  return vamcalc::LoanStanding(
+      terms, vamcalc::SummarizeLoan(vamcalc::LoanMethod::Annuity, terms),
+      vamcalc::JalaliCalendar().dateFromParts(1403, 1, 1));
+}
+
+// One question: `paid` instalments paid on `day`, which must be answered
+// with `late` late instalments.
+void BM_Standing(benchmark::State& state, bool worst) {
+  const vamcalc::LoanStanding loan = LongestStanding();
+  // The worst: nothing paid on the last day there is, every instalment
+  // late. The usual: three late, two days after the 100th fell due.
+  const QDate day = worst ? loan.LastDay()
+                          : vamcalc::DueDate(loan.LoanDate(), 100).addDays(2);
+  const std::u16string paid = worst ? u"0" : u"97";
+  const std::size_t late = worst ? 1200 : 3;
+  const vamcalc::StandingOutcome outcome = loan.Ask(paid, day, u"6");
+  const auto* sheet = std::get_if<vamcalc::StandingSheet>(&outcome);
+  if (sheet == nullptr || sheet->standing.late.size() != late) {
+    state.SkipWithError("not the late instalments asked for");
+    return;
+  }
+  MeasureCalls(state, [&] {
+    benchmark::DoNotOptimize(loan.Ask(paid, day, u"6"));
+  });
+}
+BENCHMARK_CAPTURE(BM_Standing, all_late, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Standing, three_late, false)
+    ->Unit(benchmark::kMicrosecond);
+
 // Shows the results as usual and keeps the processor time per call of the
 // two spellings of the mixed list, and the times of the 1200-row schedule
-// and of the four offers.
+// and of the four offers and the standing.
 class MixedListReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -225,6 +263,10 @@ class MixedListReporter : public benchmark::ConsoleReporter {
         offers = run.GetAdjustedRealTime();
         offersCpu = run.GetAdjustedCPUTime();
       }
+      if (name == "BM_Standing/all_late") {
+        standing = run.GetAdjustedRealTime();
+        standingCpu = run.GetAdjustedCPUTime();
+      }
     }
   }
 
@@ -234,6 +276,8 @@ class MixedListReporter : public benchmark::ConsoleReporter {
   double scheduleCpu = 0;  // microseconds of the processor
   double offers = 0;       // the same for the four offers
   double offersCpu = 0;
+  double standing = 0;  // the same for the standing with every one late
+  double standingCpu = 0;
 };
 
 }  // namespace
@@ -263,6 +307,13 @@ int main(int argc, char** argv) {
         "proved: %.3f ms (processor %.3f ms), under 5 ms: %s\n",
         reporter.offers / 1000, reporter.offersCpu / 1000,
         reporter.offers < 5000 ? "yes" : "NO");
+  }
+  if (reporter.standing > 0) {
+    std::printf(
+        "Standing of a 1200-month loan with every instalment late: %.3f ms "
+        "(processor %.3f ms), under 1 ms: %s\n",
+        reporter.standing / 1000, reporter.standingCpu / 1000,
+        reporter.standing < 1000 ? "yes" : "NO");
   }
   return 0;
 }

@@ -1,9 +1,12 @@
 // Time to build and show the program's window, and from a key press in Edit1
-// to its rewritten word label, each beside a bare window of the same widgets.
+// to its rewritten word label, each beside a bare window of the same widgets;
+// and from a key press in the standing window's paid box to its rewritten
+// figures and late table, for the longest loan.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -15,18 +18,25 @@
 #include <vector>
 
 #include "app/main_window/mainform.h"
+#include "app/shared/reports.h"
+#include "app/standing/standing_window.h"
 #include "bare_window.h"
+#include "present/due_dates.h"
+#include "present/loan_details.h"
+#include "present/method_table.h"
 #include "spelling/spelling.h"
 #include "thread_time.h"
 
 namespace {
 
 // A window under test, the box that takes the key presses and the label a
-// key press must rewrite (none where nothing is rewritten).
+// key press must rewrite (none where nothing is rewritten), and what the
+// box holds before the key presses.
 struct Subject {
   std::unique_ptr<QWidget> window;
   QLineEdit* box = nullptr;
   QLabel* words = nullptr;
+  QString typed = QStringLiteral("1000000");
 };
 
 Subject Form() {
@@ -66,6 +76,26 @@ Subject BareRewriting(bool selectableWords) {
   return subject;
 }
 
+// The standing window of the longest loan at the largest rate, by equal
+// instalments, made on 1403/01/01 and asked about on the last day there
+// is, so that a key press in the paid box, to "975" and back to "97",
+// works out 225 or 1103 late instalments; the settlement must be
+// rewritten.
+Subject Standing() {
+  const auto details = std::get<vamcalc::LoanDetails>(vamcalc::LoanDetails::Read(
+      {u"1000000000000000", u"1200", u"100"}, u'.'));
+  const auto annuity = static_cast<std::size_t>(
+      &vamcalc::RowOf(vamcalc::LoanMethod::Annuity) - vamcalc::kMethods.data());
+  auto window = std::make_unique<vamcalc::StandingWindow>(
+      details, annuity, vamcalc::JalaliCalendar().dateFromParts(1403, 1, 1),
+      QStringLiteral("ریال"), vamcalc::MessageBoxes());
+  auto* day = window->findChild<QDateEdit*>(QStringLiteral("Day"));
+  day->setDate(day->maximumDate());
+  auto* box = window->findChild<QLineEdit*>(QStringLiteral("Paid"));
+  auto* settlement = window->findChild<QLabel*>(QStringLiteral("Figure7"));
+  return {std::move(window), box, settlement, QStringLiteral("97")};
+}
+
 Subject BareLabel() { return BareRewriting(false); }
 
 Subject BareSelectableLabel() { return BareRewriting(true); }
@@ -88,8 +118,8 @@ void BM_BuildAndShow(benchmark::State& state, Subject (*make)()) {
   }
 }
 
-// One key press: a digit typed after "1000000", or erased again, so every
-// press changes the number that is spelled.
+// One key press: a 5 typed after what the box holds ("1000000" in Edit1),
+// or erased again, so every press changes the number worked out.
 void PressKey(QLineEdit* box, bool erase) {
   QTest::keyClick(box, erase ? Qt::Key_Backspace : Qt::Key_5);
   QCoreApplication::processEvents();
@@ -98,7 +128,7 @@ void PressKey(QLineEdit* box, bool erase) {
 void BM_KeyPress(benchmark::State& state, Subject (*make)()) {
   Subject subject = make();
   ShowAndPaint(*subject.window);
-  subject.box->setText(QStringLiteral("1000000"));
+  subject.box->setText(subject.typed);
   QCoreApplication::processEvents();
   if (subject.words != nullptr) {
     const QString before = subject.words->text();
@@ -106,7 +136,7 @@ void BM_KeyPress(benchmark::State& state, Subject (*make)()) {
     const bool rewritten = subject.words->text() != before;
     PressKey(subject.box, true);
     if (!rewritten) {
-      state.SkipWithError("a key press in Edit1 left its label as it was");
+      state.SkipWithError("a key press left its label as it was");
       return;
     }
   }
@@ -160,6 +190,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
   }
 
+  // The standing window's answer to a key beside one frame at 60 Hz.
+  void PrintStanding() const {
+    const auto standing = times_.find("BM_StandingKeyPress");
+    if (standing == times_.end()) return;
+    const auto time = standing->second.find("standing");
+    if (time == standing->second.end()) return;
+    std::printf(
+        "\nstanding window, a key in the paid box: %.1f us, within one frame "
+        "(16.7 ms at 60 Hz): %s\n",
+        time->second, time->second < 1e6 / 60 ? "yes" : "NO");
+  }
+
  private:
   // Benchmark, then window variant, to time per iteration.
   std::map<std::string, std::map<std::string, double>> times_;
@@ -202,9 +244,11 @@ int main(int argc, char** argv) {
             {"bare", BareDoingNothing},
             {"bare_label", BareLabel},
             {"bare_selectable_label", BareSelectableLabel}});
+  Register("BM_StandingKeyPress", BM_KeyPress, {{"standing", Standing}});
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
+  reporter.PrintStanding();
   benchmark::Shutdown();
   return 0;
 }

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks and prints in one run: the
 # cost per call of reading, spelling, calculating and of the loan methods
-# with a 1200-row schedule and four loan offers of the longest kind with
-# their rates, and the spelling beside ICU's on one mixed list
-# of numbers; the window's time to show and to answer a key press beside a
-# bare Qt window of the same widgets; the details window for the longest
-# schedule beside an empty window, off screen and on an X display (Xvfb
-# where there is none) from construction to its first painted frame, and
-# that schedule with its due dates alone; the program's peak memory beside
-# that bare window's; and the program's start, until its window is mapped,
-# beside the floor's in ../shared/perf, the bare window's with the
-# program's font and translations, and that window's with the program's
-# code loaded as well.
+# with a 1200-row schedule, four loan offers of the longest kind with
+# their rates and the standing of a 1200-month loan on a day, and the
+# spelling beside ICU's on one mixed list of numbers; the window's time to
+# show and to answer a key press beside a bare Qt window of the same
+# widgets, and the standing window's to answer one; the details window for
+# the longest schedule beside an empty window, off screen and on an X
+# display (Xvfb where there is none) from construction to its first painted
+# frame, and that schedule with its due dates alone; the program's peak
+# memory beside that bare window's; and the program's start, until its
+# window is mapped, beside the floor's in ../shared/perf, the bare window's
+# with the program's font and translations, and that window's with the
+# program's code loaded as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,7 +25,7 @@ cmake --build --preset bench --target vamcalc vamcalc_logic_bench \
 
 export QT_QPA_PLATFORM=offscreen
 
-echo "== Reading, spelling, calculating and the loan methods, per call"
+echo "== Reading, spelling, calculating, the loan methods and the standing, per call"
 build-bench/bench/vamcalc_logic_bench
 
 echo

@@ -11,7 +11,7 @@ build=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools
 test=("${build[@]}" libgtest-dev xvfb xauth desktop-file-utils appstream
   dpkg-dev file lintian libicu-dev poppler-utils strace)
 fuzz=(cmake ninja-build pkgconf clang libclang-rt-14-dev llvm libmpfr-dev
-  libicu-dev libboost-dev)
+  libicu-dev libboost-dev qt6-base-dev)
 bench=("${build[@]}" libbenchmark-dev libicu-dev xvfb xauth xdotool)
 package=("${build[@]}" dpkg-dev file lintian)
 windows=("${build[@]}" libgtest-dev g++-mingw-w64-x86-64-posix
