@@ -244,6 +244,16 @@ ChildSave SaveInChild(const QString& path, const QByteArray& bytes,
                       const std::function<void()>& setUp = {},
                       QStringList wrapper = {}) {
   QProcess process;
+  if (!wrapper.isEmpty()) {
+    // In a sanitized build LeakSanitizer stops a program that a tracer
+    // follows; leaks are looked for in every run without one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       options + (options.isEmpty() ? "" : ":") +
+                           QStringLiteral("detect_leaks=0"));
+    process.setProcessEnvironment(environment);
+  }
   wrapper << QStringLiteral(VAMCALC_SAVE_STDIN) << path;
   process.setProgram(wrapper.takeFirst());
   process.setArguments(wrapper);
