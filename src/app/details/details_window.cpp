@@ -15,7 +15,6 @@
 #include <variant>
 
 #include "app/details/method_panel.h"
-#include "app/details/panels_area.h"
 #include "app/details/schedule_delegate.h"
 #include "app/details/schedule_pdf.h"
 #include "app/offers/offers_window.h"
@@ -23,6 +22,7 @@
 #include "app/shared/figure_table_model.h"
 #include "app/shared/figure_table_view.h"
 #include "app/shared/loan_date_edit.h"
+#include "app/shared/panels_area.h"
 #include "app/shared/plain_text_label.h"
 #include "app/shared/qt_text.h"
 #include "app/shared/window_font.h"

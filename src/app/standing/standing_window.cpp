@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@
 #include "app/shared/figure_table_view.h"
 #include "app/shared/loan_date_edit.h"
 #include "app/shared/look.h"
+#include "app/shared/panels_area.h"
 #include "app/shared/plain_text_label.h"
 #include "app/shared/qt_text.h"
 #include "app/shared/table_pdf.h"
@@ -37,6 +39,10 @@ namespace {
 QString Title() { return QStringLiteral("وضعیت وام در یک تاریخ"); }
 
 constexpr Figures kFigures = Figures::Persian;
+
+// Wider than any figure of a standing: the largest sums pass 10^19.
+constexpr WideMoney kWidestFigure =
+    WideMoney(10'000'000'000) * 10'000'000'000 - 1;
 
 // Where the settlement stands among the lines of LoanStanding::Lines.
 constexpr std::size_t kSettlementLine = 7;
@@ -64,10 +70,20 @@ StandingWindow::StandingWindow(const LoanDetails& details, std::size_t method,
 
   model_ = new FigureTableModel(std::make_shared<const LateTable>(), this);
   auto* layout = new QVBoxLayout(this);
-  auto* top = new QHBoxLayout;
-  top->addWidget(BuildQuestion(), 0, Qt::AlignTop);
-  top->addWidget(BuildFigures(), 1, Qt::AlignTop);
-  layout->addLayout(top);
+  // The question and the figures scroll when the window is too low for the
+  // settlement's words, rather than cut them short.
+  auto* top = new QWidget(this);
+  auto* row = new QHBoxLayout(top);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(BuildQuestion(top));
+  row->addWidget(BuildFigures(top), 1);
+  auto* area = new PanelsArea(top, this);
+  area->setObjectName(QStringLiteral("Standing"));
+  // Up and down only: never narrower than the boxes and figures side by
+  // side, with room for the scroll bar.
+  area->setMinimumWidth(top->minimumSizeHint().width() +
+                        area->verticalScrollBar()->sizeHint().width());
+  layout->addWidget(area);
   {
     const QSignalBlocker quiet(method_);
     method_->setCurrentIndex(static_cast<int>(method));
@@ -124,8 +140,8 @@ StandingWindow::Box StandingWindow::AddBox(QFormLayout* form, QWidget* edit,
   return Box{edit, mistake};
 }
 
-QWidget* StandingWindow::BuildQuestion() {
-  auto* question = new QWidget(this);
+QWidget* StandingWindow::BuildQuestion(QWidget* parent) {
+  auto* question = new QWidget(parent);
   auto* form = new QFormLayout(question);
   form->setContentsMargins(0, 0, 0, 0);
 
@@ -177,8 +193,8 @@ QWidget* StandingWindow::BuildQuestion() {
   return question;
 }
 
-QWidget* StandingWindow::BuildFigures() {
-  auto* figures = new QWidget(this);
+QWidget* StandingWindow::BuildFigures(QWidget* parent) {
+  auto* figures = new QWidget(parent);
   // Each value beside its caption, the room left over after them.
   auto* grid = new QGridLayout(figures);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -202,6 +218,10 @@ QWidget* StandingWindow::BuildFigures() {
       figure->setFont(large);
       caption->setFont(large);
     }
+    // Room for the widest figure there can be, twenty digits grouped, so
+    // that no value is ever cut however narrow the window.
+    figure->setMinimumWidth(figure->fontMetrics().horizontalAdvance(
+        FromU16(WideFigureText(kWidestFigure, kFigures))));
     const int row = grid->rowCount();
     grid->addWidget(caption, row, 0);
     grid->addWidget(figure, row, 1);

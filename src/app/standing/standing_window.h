@@ -55,8 +55,8 @@ class StandingWindow : public QWidget {
     QLabel* mistake;
   };
 
-  QWidget* BuildQuestion();
-  QWidget* BuildFigures();
+  QWidget* BuildQuestion(QWidget* parent);
+  QWidget* BuildFigures(QWidget* parent);
   Box AddBox(QFormLayout* form, QWidget* edit, const QString& caption,
              const QString& tip);
   void ShowSheet();

@@ -1,4 +1,4 @@
-#include "app/details/panels_area.h"
+#include "app/shared/panels_area.h"
 
 #include <QResizeEvent>
 #include <QScrollBar>
