@@ -70,7 +70,11 @@ std::u16string WideFigureText(WideMoney value, Figures figures) {
   for (std::size_t at = digits.size(); at > first + 3; at -= 3) {
     digits.insert(at - 3, 1, separator);
   }
-  return DigitsIn(digits, figures);
+  std::u16string text = DigitsIn(digits, figures);
+  if (first == 1 && figures == Figures::Persian) {
+    text.replace(0, 1, kPersianMinus);
+  }
+  return text;
 }
 
 std::u16string DigitsIn(std::u16string_view ascii, Figures figures) {

@@ -412,6 +412,9 @@ class OffersWindowTest : public QObject {
     auto* table = f.window.findChild<QTableView*>(u"Flows"_s);
     QCOMPARE(table->model()->rowCount(), 4);
     QCOMPARE(table->model()->index(3, 2).data().toString(), u"۱٬۲۱۸"_s);
+    // A negative net with its sign held at the left of the digits.
+    QCOMPARE(table->model()->index(1, 4).data().toString(),
+             u"\u200E\u2212۶۰۹"_s);
     auto* copy = f.window.findChild<QPushButton*>(u"CopyTable"_s);
     copy->setFocus();
     QTest::keyClick(copy, Qt::Key_Space);
@@ -439,8 +442,8 @@ class OffersWindowTest : public QObject {
       QSKIP("pdftotext (poppler-utils) is not installed to read the PDF");
     }
     // The offer's figures above the table, a month's net flow and the
-    // totals' net in it.
-    for (const QString& figure : {u"۱٬۲۱۸"_s, u"-۶۰۹"_s, u"-۱۸"_s}) {
+    // totals' net in it, the minus at the left as on the screen.
+    for (const QString& figure : {u"۱٬۲۱۸"_s, u"\u2212۶۰۹"_s, u"\u2212۱۸"_s}) {
       QVERIFY2(text.contains(figure), qPrintable(figure + u"\n"_s + text));
     }
   }
