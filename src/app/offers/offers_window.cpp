@@ -75,7 +75,6 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
 
   verdict_ = new PlainTextLabel(QString(), true, this);
   verdict_->setObjectName(QStringLiteral("Verdict"));
-  verdict_->setAccessibleName(QStringLiteral("نتیجهٔ مقایسه"));
   QFont bold = verdict_->font();
   bold.setBold(true);
   verdict_->setFont(bold);
@@ -188,24 +187,26 @@ void OffersWindow::RemoveOffer(OfferColumn* column) {
   Compare();
 }
 
-std::vector<const OfferResult*> OffersWindow::Results() const {
-  std::vector<const OfferResult*> results;
+std::vector<SheetOffer> OffersWindow::Offers() const {
+  std::vector<SheetOffer> offers;
   for (const OfferColumn* column : columns_) {
-    results.push_back(column->Result());
+    offers.push_back(column->Offer());
   }
-  return results;
+  return offers;
 }
 
 void OffersWindow::Compare() {
   add_->setEnabled(columns_.size() < kMaxOffers);
-  const std::vector<const OfferResult*> results = Results();
-  const OfferVerdict verdict = JudgeOffers(results, Figures::Persian);
+  const OfferVerdict verdict = JudgeOffers(Offers(), Figures::Persian);
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     columns_[i]->SetCheapest(std::find(verdict.cheapest.begin(),
                                        verdict.cheapest.end(),
                                        i) != verdict.cheapest.end());
   }
   verdict_->setText(FromU16(verdict.text));
+  // Read out whole: the verdict says every offer by name, and a name of its
+  // own would be all a screen reader gave of it.
+  verdict_->setAccessibleName(verdict_->text());
 
   // The picker keeps the offer picked while its number stands.
   const int picked = std::max(0, flowsOffer_->currentIndex());
@@ -224,24 +225,24 @@ std::size_t OffersWindow::PickedOffer() const {
 
 void OffersWindow::ShowFlows() {
   const int picked = flowsOffer_->currentIndex();
-  const OfferResult* result =
-      picked < 0 ? nullptr : columns_.at(PickedOffer())->Result();
-  flows_->SetTable(result == nullptr
+  const WorkedOffer* worked =
+      picked < 0 ? nullptr : columns_.at(PickedOffer())->Offer().worked;
+  flows_->SetTable(worked == nullptr
                        ? std::make_shared<const OfferFlowsTable>()
                        : std::make_shared<const OfferFlowsTable>(
-                             result->flows, loanDate_));
+                             worked->result.flows, loanDate_));
 }
 
 void OffersWindow::CopyComparison() {
   QGuiApplication::clipboard()->setText(
-      FromU16(ComparisonTabText(Results())));
+      FromU16(ComparisonTabText(Offers())));
   exports_->Status()->setText(kRightToLeftMessage +
                               QStringLiteral("مقایسه کپی شد."));
 }
 
 QByteArray OffersWindow::FlowsPdf() const {
   const std::size_t picked = PickedOffer();
-  const OfferResult& result = *columns_.at(picked)->Result();
+  const OfferResult& result = columns_.at(picked)->Offer().worked->result;
   PrintedHead head;
   head.title = QStringLiteral("جریان پول پیشنهاد وام");
   QStringList figures;

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -288,7 +289,7 @@ class OffersWindowTest : public QObject {
     }
     f.Pick(u"روش"_s, 2, MethodIndex(vamcalc::LoanMethod::QuickRule));
     QCOMPARE(f.Verdict(),
-             u"پیشنهاد ۲ ارزان‌تر است: نرخ مؤثر ۲۱٫۷۶٪ در برابر ۲۵٫۵۹٪\n"
+             u"ارزان‌تر: پیشنهاد ۲ با نرخ مؤثر ۲۱٫۷۶٪؛ سپس پیشنهاد ۱ ۲۵٫۵۹٪\n"
              u"هزینهٔ پیشنهاد ۱ از پیشنهاد ۲، ۱۰۶٬۸۴۴٬۹۲۸ ریال بیشتر است"_s);
     // Marked in words, not by colour alone.
     const QList<OfferColumn*> columns = f.Columns();
@@ -329,7 +330,8 @@ class OffersWindowTest : public QObject {
              f.Mistakes(2).value(0));
     QCOMPARE(f.Figure(u"نرخ مؤثر سالانه"_s, 2), QString());
     QCOMPARE(f.Figure(u"نرخ مؤثر سالانه"_s, 1), u"۲۵٫۵۹٪"_s);
-    QCOMPARE(f.Verdict(), QString());
+    // Out of the comparison, but not out of the verdict.
+    QCOMPARE(f.Verdict(), u"پیشنهاد ۲ کامل نیست: سپرده"_s);
     QVERIFY(f.reports.errors.isEmpty());
     QVERIFY(f.reports.validations.isEmpty());
 
@@ -337,6 +339,59 @@ class OffersWindowTest : public QObject {
     QTest::keyClick(f.Named<QLineEdit>(u"سپرده"_s, 2), Qt::Key_Backspace);
     QVERIFY(f.Mistakes(2).isEmpty());
     QCOMPARE(f.Figure(u"دریافتی در آغاز"_s, 2), Persian(u"999 999 998"_s));
+  }
+
+  // A screen reader hears the whole verdict, and each list of each offer by
+  // its caption and its offer as well as by its value, whatever its value:
+  // Qt on Linux names a list by its value.
+  void screenReaderHearsWhoseIsWhat() {
+    OffersFixture f;
+    f.AddOffer();
+    f.AddOffer();
+    for (int offer : {1, 2}) {
+      f.Type(u"مبلغ وام"_s, offer, u"1000000000"_s);
+      f.Type(u"تعداد اقساط"_s, offer, u"60"_s);
+      f.Type(u"درصد سود"_s, offer, u"23"_s);
+    }
+    f.Pick(u"روش"_s, 2, MethodIndex(vamcalc::LoanMethod::QuickRule));
+    QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(
+        f.window.findChild<QLabel*>(u"Verdict"_s));
+    QVERIFY(verdict);
+    QCOMPARE(verdict->text(QAccessible::Name),
+             u"ارزان‌تر: پیشنهاد ۲ با نرخ مؤثر ۲۱٫۷۶٪؛ سپس پیشنهاد ۱ "
+             u"۲۵٫۵۹٪\n"
+             u"هزینهٔ پیشنهاد ۱ از پیشنهاد ۲، ۱۰۶٬۸۴۴٬۹۲۸ ریال بیشتر است\n"
+             u"پیشنهاد ۳ کامل نیست: مبلغ وام"_s);
+
+    const QStringList lists = {u"روش"_s, u"درصد سود یا قسط اعلام‌شده"_s,
+                               u"سود تنفس"_s};
+    QStringList heard;
+    for (int offer : {1, 2, 3}) {
+      for (const QString& caption : lists) {
+        QComboBox* choice = f.Named<QComboBox>(caption, offer);
+        QVERIFY2(choice, qPrintable(caption + Suffix(offer)));
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(choice);
+        QCOMPARE(list->text(QAccessible::Value), choice->currentText());
+#ifdef Q_OS_UNIX
+        QCOMPARE(list->text(QAccessible::Name), choice->currentText());
+#endif
+        QCOMPARE(list->text(QAccessible::Description), caption + Suffix(offer));
+        heard << list->text(QAccessible::Name) + u" "_s +
+                     list->text(QAccessible::Description);
+        // The caption beside it, where it has one, is tied to it too.
+        QStringList labels;
+        for (const auto& [label, relation] :
+             list->relations(QAccessible::Label)) {
+          labels << label->text(QAccessible::Name);
+        }
+        if (caption != lists[1]) {
+          QVERIFY2(labels.contains(caption + u":"_s), qPrintable(labels.join(u'|')));
+        }
+      }
+    }
+    heard.removeDuplicates();
+    QCOMPARE(heard.size(), 9);
   }
 
   // Every box, choice and button of an offer is named with the offer, and
