@@ -1,7 +1,9 @@
 #include "present/offer_sheet.h"
 
 #include <algorithm>
+#include <variant>
 
+#include "present/method_table.h"
 #include "present/offer_fields.h"
 #include "present/tab_text.h"
 
@@ -251,32 +253,110 @@ OfferVerdict JudgeOffers(std::span<const SheetOffer> offers,
   return verdict;
 }
 
+std::vector<TermText> OfferTermTexts(const OfferTerms& terms,
+                                     Figures figures) {
+  const auto whole = [figures](std::int64_t value) {
+    return FigureText(value, figures);
+  };
+  const auto percent = [figures](std::int64_t e4) {
+    return PercentText(e4, figures) + std::u16string(PercentSign(figures));
+  };
+  const auto* rate = std::get_if<YearlyRate>(&terms.price);
+  const auto* quoted = std::get_if<QuotedInstalment>(&terms.price);
+  std::vector<TermText> texts;
+  for (const OfferFieldRow& row : kOfferFields) {
+    std::u16string text;
+    switch (row.field) {
+      case OfferField::Amount:
+        text = whole(terms.amount);
+        break;
+      case OfferField::Count:
+        text = whole(terms.count);
+        break;
+      case OfferField::Rate:
+        text = rate != nullptr ? percent(rate->e4) : std::u16string();
+        break;
+      case OfferField::QuotedInstalment:
+        text = quoted != nullptr ? whole(quoted->amount) : std::u16string();
+        break;
+      case OfferField::FeePercent:
+        text = percent(terms.feePercentE4);
+        break;
+      case OfferField::FeeAmount:
+        text = whole(terms.feeAmount);
+        break;
+      case OfferField::Grace:
+        text = whole(terms.graceMonths);
+        break;
+      case OfferField::Deposit:
+        text = whole(terms.deposit);
+        break;
+      case OfferField::DepositRate:
+        text = percent(terms.depositRateE4);
+        break;
+    }
+    texts.push_back(TermText{row.caption, std::move(text)});
+    if (row.field == OfferField::Count) {
+      texts.push_back(TermText{kMethodCaption,
+                               std::u16string(RowOf(terms.method).name)});
+    } else if (row.field == OfferField::Grace) {
+      texts.push_back(
+          TermText{kGraceInterestCaption,
+                   std::u16string(GraceInterestName(terms.graceInterest))});
+    }
+  }
+  return texts;
+}
+
+TableHead FlowsHead(std::size_t index, const OfferTerms& terms) {
+  TableHead head{{OfferName(index, Figures::Plain)}};
+  for (TermText& term : OfferTermTexts(terms, Figures::Plain)) {
+    if (!term.text.empty()) {
+      head.push_back({std::u16string(term.caption), std::move(term.text)});
+    }
+  }
+  head.emplace_back();
+  return head;
+}
+
 std::u16string ComparisonTabText(std::span<const SheetOffer> offers) {
-  std::vector<std::u16string> heading{std::u16string()};
-  std::vector<std::array<std::u16string, kOfferFigures>> columns;
+  std::vector<std::u16string> heading{u"مبالغ به ریال"};
+  // A line per term, then per figure: the same captions in every column.
+  std::vector<std::u16string_view> captions;
+  std::vector<std::vector<std::u16string>> columns;
   for (std::size_t i = 0; i < offers.size(); ++i) {
-    if (offers[i].worked != nullptr) {
+    if (const WorkedOffer* worked = offers[i].worked) {
       heading.push_back(OfferName(i, Figures::Plain));
-      columns.push_back(
-          OfferFigureTexts(offers[i].worked->result, Figures::Plain));
+      captions.clear();
+      std::vector<std::u16string>& column = columns.emplace_back();
+      for (TermText& term : OfferTermTexts(worked->terms, Figures::Plain)) {
+        captions.push_back(term.caption);
+        column.push_back(std::move(term.text));
+      }
+      captions.insert(captions.end(), OfferFigureCaptions().begin(),
+                      OfferFigureCaptions().end());
+      for (std::u16string& figure :
+           OfferFigureTexts(worked->result, Figures::Plain)) {
+        column.push_back(std::move(figure));
+      }
     }
   }
   std::u16string text;
   AddTabLine(text, heading);
-  for (std::size_t figure = 0; figure < kOfferFigures; ++figure) {
-    std::vector<std::u16string> line{
-        std::u16string(OfferFigureCaptions()[figure])};
+  for (std::size_t at = 0; at < captions.size(); ++at) {
+    std::vector<std::u16string> line{std::u16string(captions[at])};
     bool any = false;
     for (const auto& column : columns) {
-      line.push_back(column[figure]);
-      any = any || !column[figure].empty();
+      line.push_back(column[at]);
+      any = any || !column[at].empty();
     }
-    // The solved rate's line only when some instalment was quoted.
+    // A price no offer gives, or the solved rate when none was quoted, has
+    // no line.
     if (any) {
       AddTabLine(text, line);
     }
   }
-  // The verdict reads as a sentence, so its rates keep their percent sign.
+  // The verdict reads as a sentence, so its figures are grouped.
   const std::u16string verdict = JudgeOffers(offers, Figures::Latin).text;
   if (!verdict.empty()) {
     text += verdict;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "loan/offers.h"
+#include "present/figure_table.h"
 #include "present/figures.h"
 
 namespace vamcalc {
@@ -79,8 +80,26 @@ struct OfferVerdict {
 // the comparison but keeps its number. Never throws but for memory.
 OfferVerdict JudgeOffers(std::span<const SheetOffer> offers, Figures figures);
 
-// The figures of every offer with figures, a column each, a line per
-// caption, then the verdict: tab text in plain figures for the clipboard.
+// A term of an offer as its box or list names it, and its value.
+struct TermText {
+  std::u16string_view caption;
+  std::u16string text;  // empty for the price the bank did not give
+};
+
+// Every term of `terms` in the window's order, kOfferFields with the method
+// after the count and the way of the grace interest after the grace; whole
+// numbers in `figures`, percents as typed with their PercentSign. Never
+// throws but for memory.
+std::vector<TermText> OfferTermTexts(const OfferTerms& terms, Figures figures);
+
+// What stands above the flows of offer `index` in their copy and CSV: its
+// name, a line for each term given (caption, then value in plain figures),
+// and an empty line. Never throws but for memory.
+TableHead FlowsHead(std::size_t index, const OfferTerms& terms);
+
+// Tab text in plain figures for the clipboard: every offer with figures a
+// column under its name, the corner naming the unit; a line per term, then
+// per figure, each with its caption, rates with "%"; then the verdict.
 // Never throws but for memory.
 std::u16string ComparisonTabText(std::span<const SheetOffer> offers);
 

@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FixedPercentCase{"Persian", 2559, 2, Figures::Persian, u"۲۵٫۵۹٪"},
         FixedPercentCase{"Latin", 2559, 2, Figures::Latin, u"25.59%"},
-        FixedPercentCase{"PlainHasNoSign", 2559, 2, Figures::Plain, u"25.59"},
+        // A spreadsheet reads "25.59%" as the percentage it is.
+        FixedPercentCase{"PlainWithSign", 2559, 2, Figures::Plain, u"25.59%"},
         FixedPercentCase{"TrailingZeros", 2300, 2, Figures::Latin, u"23.00%"},
         FixedPercentCase{"LeadingZeroInPlaces", 405, 2, Figures::Latin,
                          u"4.05%"},

@@ -219,22 +219,64 @@ INSTANTIATE_TEST_SUITE_P(
                     {}, u""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ComparisonTabTextTest, FiguresInColumnsThenTheVerdict) {
+// The terms above the figures, so that the copy says which offer is
+// which; the unit in the corner, rates with their sign.
+TEST(ComparisonTabTextTest, TermsThenFiguresInColumnsThenTheVerdict) {
   std::vector<WorkedOffer> worked;
-  const std::vector<SheetOffer> offers =
-      Sheet({kFiveYears, OfferField::Count, kQuickRule}, worked);
+  const std::vector<SheetOffer> offers = Sheet(
+      {kFiveYears, OfferField::Count,
+       With(kQuickRule,
+            [](OfferTerms& t) {
+              t.feePercentE4 = 5'000;
+              t.feeAmount = 1'000'000;
+              t.graceMonths = 2;
+              t.graceInterest = GraceInterest::Spread;
+              t.deposit = 50'000'000;
+              t.depositRateE4 = 45'000;
+            })},
+      worked);
   EXPECT_EQ(ComparisonTabText(offers),
-            u"\tپیشنهاد 1\tپیشنهاد 3\n"
-            u"دریافتی در آغاز\t1000000000\t1000000000\n"
-            u"قسط نخست\t28190471\t26409722\n"
-            u"قسط آخر\t28190472\t26409735\n"
-            u"جمع پرداختی\t1691428261\t1584583333\n"
-            u"هزینهٔ وام\t691428261\t584583333\n"
-            u"نرخ مؤثر سالانه\t25.59\t21.76\n"
-            u"نرخ اسمی سالانه\t23.00\t19.85\n"
-            u"ارزان‌تر: پیشنهاد 3 با نرخ مؤثر 21.76%؛ سپس پیشنهاد 1 25.59%\n"
-            u"هزینهٔ پیشنهاد 1 از پیشنهاد 3، 106,844,928 ریال بیشتر است\n"
+            u"مبالغ به ریال\tپیشنهاد 1\tپیشنهاد 3\n"
+            u"مبلغ وام\t1000000000\t1000000000\n"
+            u"تعداد اقساط\t60\t60\n"
+            u"روش\tاقساط مساوی\tقاعدهٔ سرانگشتی بانک‌ها\n"
+            u"درصد سود\t23%\t23%\n"
+            u"کارمزد (درصد)\t0%\t0.5%\n"
+            u"کارمزد (مبلغ)\t0\t1000000\n"
+            u"دورهٔ تنفس (ماه)\t0\t2\n"
+            u"سود تنفس\tهر ماه\tپخش در اقساط\n"
+            u"سپرده\t0\t50000000\n"
+            u"سود سپرده (درصد)\t0%\t4.5%\n"
+            u"دریافتی در آغاز\t1000000000\t944000000\n"
+            u"قسط نخست\t28190471\t27048610\n"
+            u"قسط آخر\t28190472\t27048677\n"
+            u"جمع پرداختی\t1691428261\t1622916667\n"
+            u"هزینهٔ وام\t691428261\t617291667\n"
+            u"نرخ مؤثر سالانه\t25.59%\t23.00%\n"
+            u"نرخ اسمی سالانه\t23.00%\t20.88%\n"
+            u"ارزان‌تر: پیشنهاد 3 با نرخ مؤثر 23.00%؛ سپس پیشنهاد 1 25.59%\n"
+            u"هزینهٔ پیشنهاد 1 از پیشنهاد 3، 74,136,594 ریال بیشتر است\n"
             u"پیشنهاد 2 کامل نیست: تعداد اقساط\n");
+}
+
+// The flows' copy and CSV begin with the offer and every term it has: a
+// quoted instalment, not a rate.
+TEST(FlowsHeadTest, NameThenTheTermsGiven) {
+  const TableHead head = FlowsHead(
+      1, With(kQuoted, [](OfferTerms& t) { t.graceMonths = 3; }));
+  using Line = std::vector<std::u16string>;
+  EXPECT_EQ(head, (TableHead{Line{u"پیشنهاد 2"},
+                             Line{u"مبلغ وام", u"1000000000"},
+                             Line{u"تعداد اقساط", u"36"},
+                             Line{u"روش", u"اقساط مساوی"},
+                             Line{u"قسط اعلام‌شده", u"40000000"},
+                             Line{u"کارمزد (درصد)", u"0%"},
+                             Line{u"کارمزد (مبلغ)", u"0"},
+                             Line{u"دورهٔ تنفس (ماه)", u"3"},
+                             Line{u"سود تنفس", u"هر ماه"},
+                             Line{u"سپرده", u"0"},
+                             Line{u"سود سپرده (درصد)", u"0%"},
+                             Line{}}));
 }
 
 }  // namespace

@@ -24,9 +24,7 @@ namespace {
 
 constexpr Figures kFigures = Figures::Persian;
 
-constexpr std::u16string_view kMethodCaption = u"روش";
 constexpr std::u16string_view kPriceCaption = u"درصد سود یا قسط اعلام‌شده";
-constexpr std::u16string_view kGraceInterestCaption = u"سود تنفس";
 
 std::size_t At(OfferField field) { return static_cast<std::size_t>(field); }
 
@@ -76,8 +74,11 @@ OfferColumn::OfferColumn(std::size_t index, Reports& reports, QWidget* parent)
       }
     } else if (row.field == OfferField::Grace) {
       graceInterest_ = AddChoice(FromU16(kGraceInterestCaption));
-      graceInterest_->addItem(QStringLiteral("هر ماه"));
-      graceInterest_->addItem(QStringLiteral("پخش در اقساط"));
+      // In the order of GraceInterest, which the index is read back as.
+      for (const GraceInterest way :
+           {GraceInterest::Monthly, GraceInterest::Spread}) {
+        graceInterest_->addItem(FromU16(GraceInterestName(way)));
+      }
     }
   }
 

@@ -125,7 +125,11 @@ QWidget* OffersWindow::BuildFlowsBar() {
                  suffix);
       },
       [this] { return FlowsPdf(); },
-      [this] { return flows_->Table().LineCount() > 0; }};
+      [this] { return flows_->Table().LineCount() > 0; },
+      [this] {
+        return FlowsHead(PickedOffer(),
+                         columns_.at(PickedOffer())->Offer().worked->terms);
+      }};
   exports_ = new ExportBar(*flows_, std::move(source), reports_, bar);
   row->addWidget(exports_);
   connect(flowsOffer_, &QComboBox::currentIndexChanged, this,
@@ -242,11 +246,18 @@ void OffersWindow::CopyComparison() {
 
 QByteArray OffersWindow::FlowsPdf() const {
   const std::size_t picked = PickedOffer();
-  const OfferResult& result = columns_.at(picked)->Offer().worked->result;
+  const WorkedOffer& worked = *columns_.at(picked)->Offer().worked;
   PrintedHead head;
   head.title = QStringLiteral("جریان پول پیشنهاد وام");
+  QStringList terms;
+  for (const TermText& term : OfferTermTexts(worked.terms, Figures::Persian)) {
+    if (!term.text.empty()) {
+      terms << FromU16(term.caption) + QStringLiteral(": ") +
+                   FromU16(term.text);
+    }
+  }
   QStringList figures;
-  const auto texts = OfferFigureTexts(result, Figures::Persian);
+  const auto texts = OfferFigureTexts(worked.result, Figures::Persian);
   for (std::size_t i = 0; i < kOfferFigures; ++i) {
     if (!texts[i].empty()) {
       figures << FromU16(OfferFigureCaptions()[i]) + QStringLiteral(": ") +
@@ -256,6 +267,7 @@ QByteArray OffersWindow::FlowsPdf() const {
   head.paragraphs = {
       QStringLiteral("جریان پول ماه به ماه — %1")
           .arg(FromU16(OfferName(picked, Figures::Persian))),
+      KeptInPairs(terms.join(QStringLiteral("    "))),
       KeptInPairs(figures.join(QStringLiteral("    ")))};
   return TablePdf(head, flows_->Table(), Figures::Persian);
 }

@@ -308,8 +308,10 @@ class OffersWindowTest : public QObject {
     auto* copy = f.window.findChild<QPushButton*>(u"CopyComparison"_s);
     copy->setFocus();
     QTest::keyClick(copy, Qt::Key_Space);
+    // The terms first, the unit in the corner.
     QVERIFY(QApplication::clipboard()->text().startsWith(
-        u"\tپیشنهاد 1\tپیشنهاد 2\nدریافتی در آغاز\t1000000000\t1000000000\n"_s));
+        u"مبالغ به ریال\tپیشنهاد 1\tپیشنهاد 2\n"
+        u"مبلغ وام\t1000000000\t1000000000\n"_s));
   }
 
   // A mistake in one offer is said at its box and takes that offer's
@@ -457,8 +459,9 @@ class OffersWindowTest : public QObject {
     QVERIFY(!f.window.findChild<QPushButton*>(u"AddOffer"_s)->isEnabled());
   }
 
-  // The flows of the offer picked, copied as a table; a file that cannot
-  // be written is reported and nothing is left half written.
+  // The flows of the offer picked, copied as a table under the offer's name
+  // and terms; a file that cannot be written is reported and nothing is
+  // left half written.
   void flowsCopiedAndSaved() {
     OffersFixture f;
     f.Type(u"مبلغ وام"_s, 1, u"1200"_s);
@@ -474,16 +477,30 @@ class OffersWindowTest : public QObject {
     copy->setFocus();
     QTest::keyClick(copy, Qt::Key_Space);
     const QStringList lines = QApplication::clipboard()->text().split(u'\n');
-    QCOMPARE(lines.value(0), u"ماه\tتاریخ\tپرداختی\tدریافتی\tخالص"_s);
-    QVERIFY2(lines.value(4).startsWith(u"جمع\t\t1218\t1200\t-18"_s),
-             qPrintable(lines.value(4)));
+    const QStringList head = {u"پیشنهاد 1"_s,
+                              u"مبلغ وام\t1200"_s,
+                              u"تعداد اقساط\t2"_s,
+                              u"روش\tاقساط مساوی"_s,
+                              u"درصد سود\t12%"_s,
+                              u"کارمزد (درصد)\t0%"_s,
+                              u"کارمزد (مبلغ)\t0"_s,
+                              u"دورهٔ تنفس (ماه)\t0"_s,
+                              u"سود تنفس\tهر ماه"_s,
+                              u"سپرده\t0"_s,
+                              u"سود سپرده (درصد)\t0%"_s,
+                              QString()};
+    QCOMPARE(lines.mid(0, head.size()), head);
+    QCOMPARE(lines.value(12), u"ماه\tتاریخ\tپرداختی\tدریافتی\tخالص"_s);
+    QVERIFY2(lines.value(16).startsWith(u"جمع\t\t1218\t1200\t-18"_s),
+             qPrintable(lines.value(16)));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u"flows.csv"_s);
     QVERIFY(ExportsOf(f.window).Save(u"csv", path));
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().startsWith("\xEF\xBB\xBF"));
+    QVERIFY(saved.readAll().startsWith(
+        "\xEF\xBB\xBF" + u"پیشنهاد 1\r\nمبلغ وام,1200\r\n"_s.toUtf8()));
     // A folder where the file should go.
     QVERIFY(!ExportsOf(f.window).Save(u"csv", dir.path()));
     QCOMPARE(f.reports.errors.size(), 1);
@@ -500,6 +517,13 @@ class OffersWindowTest : public QObject {
     // totals' net in it, the minus at the left as on the screen.
     for (const QString& figure : {u"۱٬۲۱۸"_s, u"\u2212۶۰۹"_s, u"\u2212۱۸"_s}) {
       QVERIFY2(text.contains(figure), qPrintable(figure + u"\n"_s + text));
+    }
+    // Its terms too, read back from the letters' joined forms pdftotext
+    // gives.
+    const QString letters = text.normalized(QString::NormalizationForm_KC);
+    for (const QString& term : {u"مبلغ وام"_s, u"تعداد اقساط"_s,
+                                u"اقساط مساوی"_s, u"درصد سود"_s}) {
+      QVERIFY2(letters.contains(term), qPrintable(term + u"\n"_s + letters));
     }
   }
 
