@@ -46,8 +46,11 @@ std::u16string FigureTable::Cell(int line, int column, Figures figures) const {
   return RowCell(static_cast<std::size_t>(line), column, figures);
 }
 
-std::u16string TabText(const FigureTable& table) {
+std::u16string TabText(const FigureTable& table, const TableHead& head) {
   std::u16string text;
+  for (const std::vector<std::u16string>& line : head) {
+    AddTabLine(text, line);
+  }
   AddTabLine(text, HeadingLine(table));
   for (int line = 0; line < table.LineCount(); ++line) {
     AddTabLine(text, Line(table, line, Figures::Plain));
@@ -55,8 +58,8 @@ std::u16string TabText(const FigureTable& table) {
   return text;
 }
 
-std::string Csv(const FigureTable& table) {
-  return CsvOfTabText(TabText(table));
+std::string Csv(const FigureTable& table, const TableHead& head) {
+  return CsvOfTabText(TabText(table, head));
 }
 
 PrintedLines LinesToPrint(const FigureTable& table, Figures figures) {

@@ -48,12 +48,17 @@ class FigureTable {
   virtual std::u16string TotalsCell(int column, Figures figures) const = 0;
 };
 
-// The headings and every line, cells split by tabs and lines ending in
-// "\n", which spreadsheets paste as a table; plain figures.
-std::u16string TabText(const FigureTable& table);
+// Lines put above a table's headings in its tab text and CSV, a cell each
+// as the table's: what the table is of, where the table alone does not say.
+using TableHead = std::vector<std::vector<std::u16string>>;
+
+// The lines of `head`, then the headings and every line, cells split by
+// tabs and lines ending in "\n", which spreadsheets paste as a table; plain
+// figures.
+std::u16string TabText(const FigureTable& table, const TableHead& head = {});
 
 // The same as CSV (see CsvOfTabText).
-std::string Csv(const FigureTable& table);
+std::string Csv(const FigureTable& table, const TableHead& head = {});
 
 // A table's lines as printed: the headings first, then every line in
 // `figures`, each marked bold (the headings and the totals) or not.

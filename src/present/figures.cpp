@@ -70,7 +70,11 @@ std::u16string WideFigureText(WideMoney value, Figures figures) {
   for (std::size_t at = digits.size(); at > first + 3; at -= 3) {
     digits.insert(at - 3, 1, separator);
   }
-  return DigitsIn(digits, figures);
+  std::u16string text = DigitsIn(digits, figures);
+  if (first == 1 && figures == Figures::Persian) {
+    text.replace(0, 1, kPersianMinus);
+  }
+  return text;
 }
 
 std::u16string DigitsIn(std::u16string_view ascii, Figures figures) {
@@ -82,21 +86,14 @@ std::u16string PercentText(std::int64_t percentE4, Figures figures) {
                    figures);
 }
 
+std::u16string_view PercentSign(Figures figures) {
+  return figures == Figures::Persian ? u"\u066A" : u"%";
+}
+
 std::u16string FixedPercentText(std::int64_t value, int decimals,
                                 Figures figures) {
-  std::u16string text =
-      InFigures(AsciiPercent(value, decimals, Places::All), figures);
-  switch (figures) {
-    case Figures::Persian:
-      text += u'\u066A';  // «٪»
-      break;
-    case Figures::Latin:
-      text += u'%';
-      break;
-    case Figures::Plain:
-      break;
-  }
-  return text;
+  return InFigures(AsciiPercent(value, decimals, Places::All), figures) +
+         std::u16string(PercentSign(figures));
 }
 
 }  // namespace vamcalc

@@ -36,9 +36,13 @@ std::u16string DigitsIn(std::u16string_view ascii, Figures figures);
 // Never throws but for memory.
 std::u16string PercentText(std::int64_t percentE4, Figures figures);
 
+// The percent sign written after a rate: «٪» among Persian digits, else
+// "%", which spreadsheets read as a percentage.
+std::u16string_view PercentSign(Figures figures);
+
 // A rate held in units of 10^-`decimals` percent, with all `decimals`
-// places and the percent sign: 2559 with 2 is "۲۵٫۵۹٪", "25.59%" or "25.59"
-// (Plain: no sign). Never throws but for memory.
+// places and the percent sign: 2559 with 2 is "۲۵٫۵۹٪", "25.59%" or, Plain,
+// "25.59%". Never throws but for memory.
 std::u16string FixedPercentText(std::int64_t value, int decimals,
                                 Figures figures);
 

@@ -62,6 +62,16 @@ std::optional<std::int64_t> ReadBox(OfferField field, std::u16string_view text) 
   return ReadPercentE4(ascii, u".\u066B");
 }
 
+std::u16string_view GraceInterestName(GraceInterest way) {
+  switch (way) {
+    case GraceInterest::Monthly:
+      return u"هر ماه";
+    case GraceInterest::Spread:
+      return u"پخش در اقساط";
+  }
+  throw std::invalid_argument("GraceInterestName: no such way");
+}
+
 std::u16string FieldRule(OfferField field) {
   const OfferFieldRange& range = kOfferFieldRanges.at(At(field));
   std::u16string text(FieldRow(field).caption);

@@ -29,6 +29,15 @@ struct OfferFieldRow {
 // The inputs in the order of OfferField, which is the window's order.
 extern const std::array<OfferFieldRow, kOfferFieldCount> kOfferFields;
 
+// The captions of an offer's lists: its method, after the count, and how
+// its grace interest is paid, after the grace.
+inline constexpr std::u16string_view kMethodCaption = u"روش";
+inline constexpr std::u16string_view kGraceInterestCaption = u"سود تنفس";
+
+// How the list names `way`. Throws std::invalid_argument for a value
+// outside GraceInterest.
+std::u16string_view GraceInterestName(GraceInterest way);
+
 // The row of `field`. Throws std::out_of_range for a value outside
 // OfferField.
 const OfferFieldRow& FieldRow(OfferField field);

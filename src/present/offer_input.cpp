@@ -23,7 +23,7 @@ OfferReading ReadOffer(const OfferTexts& texts) {
       texts.quoted ? OfferField::Rate : OfferField::QuotedInstalment;
   for (const OfferFieldRow& row : kOfferFields) {
     if (row.field != unpicked && row.required && Blank(texts[row.field])) {
-      return OfferIncomplete{};
+      return OfferIncomplete{row.field};
     }
   }
   OfferTerms terms{};

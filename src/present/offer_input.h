@@ -28,7 +28,9 @@ struct OfferTexts {
 
 // A box of kOfferFields that must be filled is still empty: nothing to work
 // out and nothing wrong yet.
-struct OfferIncomplete {};
+struct OfferIncomplete {
+  OfferField field;  // the first such box, in the order of OfferField
+};
 
 using OfferReading = std::variant<OfferIncomplete, OfferRejection, OfferTerms>;
 

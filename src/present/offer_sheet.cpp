@@ -1,7 +1,10 @@
 #include "present/offer_sheet.h"
 
 #include <algorithm>
+#include <variant>
 
+#include "present/method_table.h"
+#include "present/offer_fields.h"
 #include "present/tab_text.h"
 
 namespace vamcalc {
@@ -25,6 +28,122 @@ std::u16string Joined(const std::vector<std::u16string>& parts,
     text += parts[i];
   }
   return text;
+}
+
+// The first line of the verdict: the cheapest of `results` (offers
+// `numbers`) by name with their rate, then the others from the cheaper on,
+// then those without a rate.
+std::u16string Ranking(const std::vector<std::size_t>& cheapest,
+                       const std::vector<OfferResult>& results,
+                       const std::vector<std::size_t>& numbers,
+                       Figures figures) {
+  std::vector<std::u16string> cheapestNames;
+  std::vector<std::size_t> others;
+  std::vector<std::u16string> rateless;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    if (std::find(cheapest.begin(), cheapest.end(), i) != cheapest.end()) {
+      cheapestNames.push_back(OfferName(numbers[i], figures));
+    } else if (results[i].rates == RateOutcome::Shown) {
+      others.push_back(i);
+    } else {
+      rateless.push_back(OfferName(numbers[i], figures));
+    }
+  }
+  std::stable_sort(others.begin(), others.end(),
+                   [&results](std::size_t a, std::size_t b) {
+                     return results[a].effectiveE2 < results[b].effectiveE2;
+                   });
+  const OfferResult& best = results[cheapest.front()];
+  const bool costsNothing = best.rates == RateOutcome::CostsNothing;
+  const std::u16string names = Joined(cheapestNames, u" و ");
+  std::u16string text;
+  if (cheapest.size() == results.size()) {
+    // All alike: none is cheaper than another.
+    text = costsNothing ? names + u" هیچ‌کدام هزینه‌ای ندارند"
+                : u"نرخ مؤثر " + names + u" برابر است: " +
+                      EffectiveText(best, figures);
+    return text;
+  }
+  text = results.size() == 2 ? u"ارزان‌تر: " : u"ارزان‌ترین: ";
+  text += names;
+  if (costsNothing) {
+    text += cheapest.size() == 1 ? u" که هزینه‌ای ندارد"
+                                 : u" که هزینه‌ای ندارند";
+  } else {
+    text += cheapest.size() == 1 ? u" با نرخ مؤثر " : u" با نرخ مؤثر برابر ";
+    text += EffectiveText(best, figures);
+  }
+  if (!others.empty()) {
+    std::vector<std::u16string> rated;
+    for (const std::size_t i : others) {
+      rated.push_back(OfferName(numbers[i], figures) + u" " +
+                      EffectiveText(results[i], figures));
+    }
+    text += u"؛ سپس " + Joined(rated, u"، ");
+  }
+  if (!rateless.empty()) {
+    text += u"؛ بدون نرخ مؤثر: " + Joined(rateless, u"، ");
+  }
+  return text;
+}
+
+// Months from the loan's day to the last instalment, grace included.
+int MonthsOf(const OfferResult& result) { return result.flows.back().month; }
+
+// Why `dearer`, at a higher rate than `cheapest`, costs fewer rials: it is
+// paid back sooner, or less is received at its start.
+std::u16string WhyFewerRials(const OfferResult& dearer, std::u16string_view name,
+                             const OfferResult& cheapest,
+                             std::u16string_view cheapestName, Figures figures) {
+  std::vector<std::u16string> reasons;
+  if (MonthsOf(dearer) < MonthsOf(cheapest)) {
+    reasons.push_back(u"در " + FigureText(MonthsOf(dearer), figures) +
+                      u" ماه پس داده می‌شود و " + std::u16string(cheapestName) +
+                      u" در " + FigureText(MonthsOf(cheapest), figures) +
+                      u" ماه");
+  }
+  if (dearer.received < cheapest.received) {
+    reasons.push_back(u"در آغاز " +
+                      FigureText(cheapest.received - dearer.received, figures) +
+                      u" ریال کمتر دریافت می‌شود");
+  }
+  if (reasons.empty()) {
+    // As long and as large: its payments come sooner.
+    reasons.push_back(u"زودتر پس داده می‌شود");
+  }
+  return u"هزینهٔ کمتر " + std::u16string(name) +
+         u" با نرخ بیشتر از آن است که " + Joined(reasons, u"، و ");
+}
+
+// A line for each offer but the first cheapest: its cost against the
+// cheapest's, and below it why, where it is fewer rials at a higher rate.
+void AddCostLines(const OfferComparison& comparison,
+                  const std::vector<OfferResult>& results,
+                  const std::vector<std::size_t>& numbers, Figures figures,
+                  std::vector<std::u16string>& lines) {
+  const std::size_t first = comparison.cheapest.front();
+  const std::u16string firstName = OfferName(numbers[first], figures);
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    if (i == first) continue;
+    const std::int64_t over = comparison.costOverCheapest[i];
+    const std::u16string name = OfferName(numbers[i], figures);
+    std::u16string line = u"هزینهٔ " + name + u" از " + firstName;
+    if (over == 0) {
+      line += u" برابر است";
+    } else {
+      line += u"، " + FigureText(over < 0 ? -over : over, figures) +
+              (over > 0 ? u" ریال بیشتر است" : u" ریال کمتر است");
+    }
+    lines.push_back(std::move(line));
+    const bool dearerRate =
+        results[i].rates == RateOutcome::Shown &&
+        std::find(comparison.cheapest.begin(), comparison.cheapest.end(), i) ==
+            comparison.cheapest.end();
+    if (over < 0 && dearerRate) {
+      lines.push_back(WhyFewerRials(results[i], name, results[first],
+                                    firstName, figures));
+    }
+  }
 }
 
 }  // namespace
@@ -100,97 +219,144 @@ std::u16string OfferPartName(std::u16string_view caption, std::size_t index,
   return std::u16string(caption) + u"، " + OfferName(index, figures);
 }
 
-OfferVerdict JudgeOffers(std::span<const OfferResult* const> offers,
+OfferVerdict JudgeOffers(std::span<const SheetOffer> offers,
                          Figures figures) {
+  OfferVerdict verdict;
+  if (offers.size() < 2) return verdict;
   std::vector<std::size_t> numbers;  // the offers with figures
   std::vector<OfferResult> results;
+  std::vector<std::u16string> heldBack;
   for (std::size_t i = 0; i < offers.size(); ++i) {
-    if (offers[i] != nullptr) {
+    if (offers[i].worked != nullptr) {
       numbers.push_back(i);
-      results.push_back(*offers[i]);
-    }
-  }
-  OfferVerdict verdict;
-  if (results.size() < 2) return verdict;
-  const OfferComparison comparison = CompareOffers(results);
-  if (comparison.cheapest.empty()) {
-    verdict.text = u"هیچ‌یک از پیشنهادها نرخ مؤثری برای مقایسه ندارد";
-    return verdict;
-  }
-
-  std::vector<std::u16string> cheapestNames;
-  std::vector<std::u16string> otherRates;
-  for (std::size_t i = 0; i < results.size(); ++i) {
-    const bool cheapest =
-        std::find(comparison.cheapest.begin(), comparison.cheapest.end(), i) !=
-        comparison.cheapest.end();
-    if (cheapest) {
-      verdict.cheapest.push_back(numbers[i]);
-      cheapestNames.push_back(OfferName(numbers[i], figures));
-    } else if (results[i].rates == RateOutcome::Shown) {
-      otherRates.push_back(EffectiveText(results[i], figures));
-    }
-  }
-  const std::size_t first = comparison.cheapest.front();
-  const OfferResult& best = results[first];
-  std::u16string& text = verdict.text;
-  if (cheapestNames.size() == 1) {
-    text = cheapestNames.front() +
-           (results.size() == 2 ? u" ارزان‌تر است" : u" ارزان‌ترین است");
-    if (best.rates == RateOutcome::CostsNothing) {
-      text += u": هزینه‌ای ندارد";
+      results.push_back(offers[i].worked->result);
     } else {
-      text += u": نرخ مؤثر " + EffectiveText(best, figures);
+      heldBack.push_back(OfferName(i, figures) + u" کامل نیست: " +
+                         std::u16string(FieldRow(offers[i].heldBackBy).caption));
     }
-  } else if (best.rates == RateOutcome::CostsNothing) {
-    text = Joined(cheapestNames, u" و ") + u" هیچ‌کدام هزینه‌ای ندارند";
-  } else {
-    text = u"نرخ مؤثر " + Joined(cheapestNames, u" و ") + u" برابر است: " +
-           EffectiveText(best, figures);
   }
-  if (!otherRates.empty()) {
-    text += u" در برابر " + Joined(otherRates, u"، ");
-  }
-  for (std::size_t i = 0; i < results.size(); ++i) {
-    if (i == first) continue;
-    const std::int64_t over = comparison.costOverCheapest[i];
-    text += u"\nهزینهٔ " + OfferName(numbers[i], figures) + u" از " +
-            OfferName(numbers[first], figures);
-    if (over == 0) {
-      text += u" برابر است";
+  std::vector<std::u16string> lines;
+  if (results.size() >= 2) {
+    const OfferComparison comparison = CompareOffers(results);
+    if (comparison.cheapest.empty()) {
+      lines.push_back(u"هیچ‌یک از پیشنهادها نرخ مؤثری برای مقایسه ندارد");
     } else {
-      text += u"، " + FigureText(over < 0 ? -over : over, figures) +
-              (over > 0 ? u" ریال بیشتر است" : u" ریال کمتر است");
+      for (const std::size_t i : comparison.cheapest) {
+        verdict.cheapest.push_back(numbers[i]);
+      }
+      lines.push_back(Ranking(comparison.cheapest, results, numbers, figures));
+      AddCostLines(comparison, results, numbers, figures, lines);
     }
   }
+  lines.insert(lines.end(), heldBack.begin(), heldBack.end());
+  verdict.text = Joined(lines, u"\n");
   return verdict;
 }
 
-std::u16string ComparisonTabText(std::span<const OfferResult* const> offers) {
-  std::vector<std::u16string> heading{std::u16string()};
-  std::vector<std::array<std::u16string, kOfferFigures>> columns;
+std::vector<TermText> OfferTermTexts(const OfferTerms& terms,
+                                     Figures figures) {
+  const auto whole = [figures](std::int64_t value) {
+    return FigureText(value, figures);
+  };
+  const auto percent = [figures](std::int64_t e4) {
+    return PercentText(e4, figures) + std::u16string(PercentSign(figures));
+  };
+  const auto* rate = std::get_if<YearlyRate>(&terms.price);
+  const auto* quoted = std::get_if<QuotedInstalment>(&terms.price);
+  std::vector<TermText> texts;
+  for (const OfferFieldRow& row : kOfferFields) {
+    std::u16string text;
+    switch (row.field) {
+      case OfferField::Amount:
+        text = whole(terms.amount);
+        break;
+      case OfferField::Count:
+        text = whole(terms.count);
+        break;
+      case OfferField::Rate:
+        text = rate != nullptr ? percent(rate->e4) : std::u16string();
+        break;
+      case OfferField::QuotedInstalment:
+        text = quoted != nullptr ? whole(quoted->amount) : std::u16string();
+        break;
+      case OfferField::FeePercent:
+        text = percent(terms.feePercentE4);
+        break;
+      case OfferField::FeeAmount:
+        text = whole(terms.feeAmount);
+        break;
+      case OfferField::Grace:
+        text = whole(terms.graceMonths);
+        break;
+      case OfferField::Deposit:
+        text = whole(terms.deposit);
+        break;
+      case OfferField::DepositRate:
+        text = percent(terms.depositRateE4);
+        break;
+    }
+    texts.push_back(TermText{row.caption, std::move(text)});
+    if (row.field == OfferField::Count) {
+      texts.push_back(TermText{kMethodCaption,
+                               std::u16string(RowOf(terms.method).name)});
+    } else if (row.field == OfferField::Grace) {
+      texts.push_back(
+          TermText{kGraceInterestCaption,
+                   std::u16string(GraceInterestName(terms.graceInterest))});
+    }
+  }
+  return texts;
+}
+
+TableHead FlowsHead(std::size_t index, const OfferTerms& terms) {
+  TableHead head{{OfferName(index, Figures::Plain)}};
+  for (TermText& term : OfferTermTexts(terms, Figures::Plain)) {
+    if (!term.text.empty()) {
+      head.push_back({std::u16string(term.caption), std::move(term.text)});
+    }
+  }
+  head.emplace_back();
+  return head;
+}
+
+std::u16string ComparisonTabText(std::span<const SheetOffer> offers) {
+  std::vector<std::u16string> heading{u"مبالغ به ریال"};
+  // A line per term, then per figure: the same captions in every column.
+  std::vector<std::u16string_view> captions;
+  std::vector<std::vector<std::u16string>> columns;
   for (std::size_t i = 0; i < offers.size(); ++i) {
-    if (offers[i] != nullptr) {
+    if (const WorkedOffer* worked = offers[i].worked) {
       heading.push_back(OfferName(i, Figures::Plain));
-      columns.push_back(OfferFigureTexts(*offers[i], Figures::Plain));
+      captions.clear();
+      std::vector<std::u16string>& column = columns.emplace_back();
+      for (TermText& term : OfferTermTexts(worked->terms, Figures::Plain)) {
+        captions.push_back(term.caption);
+        column.push_back(std::move(term.text));
+      }
+      captions.insert(captions.end(), OfferFigureCaptions().begin(),
+                      OfferFigureCaptions().end());
+      for (std::u16string& figure :
+           OfferFigureTexts(worked->result, Figures::Plain)) {
+        column.push_back(std::move(figure));
+      }
     }
   }
   std::u16string text;
   AddTabLine(text, heading);
-  for (std::size_t figure = 0; figure < kOfferFigures; ++figure) {
-    std::vector<std::u16string> line{
-        std::u16string(OfferFigureCaptions()[figure])};
+  for (std::size_t at = 0; at < captions.size(); ++at) {
+    std::vector<std::u16string> line{std::u16string(captions[at])};
     bool any = false;
     for (const auto& column : columns) {
-      line.push_back(column[figure]);
-      any = any || !column[figure].empty();
+      line.push_back(column[at]);
+      any = any || !column[at].empty();
     }
-    // The solved rate's line only when some instalment was quoted.
+    // A price no offer gives, or the solved rate when none was quoted, has
+    // no line.
     if (any) {
       AddTabLine(text, line);
     }
   }
-  // The verdict reads as a sentence, so its rates keep their percent sign.
+  // The verdict reads as a sentence, so its figures are grouped.
   const std::u16string verdict = JudgeOffers(offers, Figures::Latin).text;
   if (!verdict.empty()) {
     text += verdict;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "loan/offers.h"
+#include "present/figure_table.h"
 #include "present/figures.h"
 
 namespace vamcalc {
@@ -52,20 +53,54 @@ std::u16string OfferName(std::size_t index, Figures figures);
 std::u16string OfferPartName(std::u16string_view caption, std::size_t index,
                              Figures figures);
 
-// The cheapest offers and one Persian line or more saying so.
-struct OfferVerdict {
-  std::vector<std::size_t> cheapest;  // indices into the offers, in order
-  std::u16string text;  // empty unless two offers or more have figures
+// An offer worked out, with the terms it was worked out from.
+struct WorkedOffer {
+  OfferTerms terms;
+  OfferResult result;
 };
 
-// Judges `offers` by CompareOffers; a null offer has no figures and takes no
-// part, but keeps its number. Never throws but for memory.
-OfferVerdict JudgeOffers(std::span<const OfferResult* const> offers,
-                         Figures figures);
+// An offer as the window holds it: worked out, or held back by one box,
+// left empty while it must be filled or refused.
+struct SheetOffer {
+  const WorkedOffer* worked = nullptr;  // null while it has no figures
+  OfferField heldBackBy = OfferField::Amount;  // when `worked` is null
+};
 
-// The figures of every offer with figures, a column each, a line per
-// caption, then the verdict: tab text in plain figures for the clipboard.
+// The cheapest offers and the Persian lines that say so.
+struct OfferVerdict {
+  std::vector<std::size_t> cheapest;  // indices into the offers, in order
+  // Empty for fewer than two offers. Else every offer with figures by name
+  // and effective rate, the cheapest first; each other's cost against the
+  // cheapest's, and why where it costs fewer rials at a higher rate; then
+  // each offer held back, named with the caption of its box.
+  std::u16string text;
+};
+
+// Judges `offers` by CompareOffers; an offer held back takes no part in
+// the comparison but keeps its number. Never throws but for memory.
+OfferVerdict JudgeOffers(std::span<const SheetOffer> offers, Figures figures);
+
+// A term of an offer as its box or list names it, and its value.
+struct TermText {
+  std::u16string_view caption;
+  std::u16string text;  // empty for the price the bank did not give
+};
+
+// Every term of `terms` in the window's order, kOfferFields with the method
+// after the count and the way of the grace interest after the grace; whole
+// numbers in `figures`, percents as typed with their PercentSign. Never
+// throws but for memory.
+std::vector<TermText> OfferTermTexts(const OfferTerms& terms, Figures figures);
+
+// What stands above the flows of offer `index` in their copy and CSV: its
+// name, a line for each term given (caption, then value in plain figures),
+// and an empty line. Never throws but for memory.
+TableHead FlowsHead(std::size_t index, const OfferTerms& terms);
+
+// Tab text in plain figures for the clipboard: every offer with figures a
+// column under its name, the corner naming the unit; a line per term, then
+// per figure, each with its caption, rates with "%"; then the verdict.
 // Never throws but for memory.
-std::u16string ComparisonTabText(std::span<const OfferResult* const> offers);
+std::u16string ComparisonTabText(std::span<const SheetOffer> offers);
 
 }  // namespace vamcalc

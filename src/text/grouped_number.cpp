@@ -32,10 +32,10 @@ std::u16string GroupedNumber(std::int64_t value, DigitScript script) {
     magnitude /= 10;
     ++inGroup;
   } while (magnitude != 0);
-  if (value < 0) {
-    reversed += u'-';
-  }
   std::reverse(reversed.begin(), reversed.end());
+  if (value < 0) {
+    reversed.insert(0, script == DigitScript::Persian ? kPersianMinus : u"-");
+  }
   return reversed;
 }
 

@@ -11,6 +11,10 @@ namespace vamcalc {
 // The Persian marks between digits: thousands «٬» and the decimal point «٫».
 inline constexpr char16_t kPersianThousandsSeparator = u'\u066C';
 inline constexpr char16_t kPersianDecimalSeparator = u'\u066B';
+// The sign before a negative Persian number, as CLDR's fa locale writes it:
+// a left-to-right mark, which holds the sign at the left of the digits in
+// right-to-left text, then the minus sign U+2212.
+inline constexpr std::u16string_view kPersianMinus = u"\u200E\u2212";
 
 enum class DigitScript {
   Persian,  // U+06F0..U+06F9, groups split by U+066C
@@ -18,7 +22,8 @@ enum class DigitScript {
 };
 
 // `value` in decimal with its digits grouped by thousands from the right,
-// and a leading "-" when negative. Never throws but for memory.
+// led when negative by "-", or kPersianMinus in Persian digits. Never throws
+// but for memory.
 std::u16string GroupedNumber(std::int64_t value, DigitScript script);
 
 // `text` with every ASCII digit written in `script` and nothing else

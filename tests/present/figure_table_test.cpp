@@ -38,6 +38,18 @@ TEST(FigureTableTest, CsvBytes) {
             std::string(expected.begin(), expected.end()));
 }
 
+// What the table is of stands above its headings, in the copy and the CSV
+// alike.
+TEST(FigureTableTest, HeadFirst) {
+  const TableHead head{{u"پیشنهاد 1"}, {u"مبلغ وام", u"1000"}, {}};
+  EXPECT_EQ(TabText(SmallTable(), head),
+            u"پیشنهاد 1\nمبلغ وام\t1000\n\n" + TabText(SmallTable()));
+  const std::u8string_view start =
+      u8"\uFEFFپیشنهاد 1\r\nمبلغ وام,1000\r\n\r\nشماره,";
+  EXPECT_EQ(Csv(SmallTable(), head).substr(0, start.size()),
+            std::string(start.begin(), start.end()));
+}
+
 // Printed in the digits picked, the headings and the totals bold.
 TEST(FigureTableTest, LinesToPrint) {
   const PrintedLines printed = LinesToPrint(SmallTable(), Figures::Persian);

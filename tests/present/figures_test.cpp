@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace vamcalc {
@@ -31,8 +33,26 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"PlainLargest", 100999900000000000, Figures::Plain,
                    u"100999900000000000"},
         FigureCase{"PersianLargest", 100999900000000000, Figures::Persian,
-                   u"۱۰۰٬۹۹۹٬۹۰۰٬۰۰۰٬۰۰۰٬۰۰۰"}),
+                   u"۱۰۰٬۹۹۹٬۹۰۰٬۰۰۰٬۰۰۰٬۰۰۰"},
+        // CLDR's fa: a left-to-right mark and U+2212, so that the sign
+        // stays at the left of the digits in a right-to-left line.
+        FigureCase{"PersianNegative", -28190471, Figures::Persian,
+                   u"\u200E\u2212۲۸٬۱۹۰٬۴۷۱"},
+        FigureCase{"LatinNegative", -28190471, Figures::Latin,
+                   u"-28,190,471"},
+        FigureCase{"PlainNegative", -28190471, Figures::Plain, u"-28190471"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Beyond 64 bits the sign is written as FigureText writes it.
+TEST(WideFigureTextTest, NegativeBeyondSixtyFourBits) {
+  const WideMoney value =
+      static_cast<WideMoney>(std::numeric_limits<std::int64_t>::min()) * 10;
+  EXPECT_EQ(WideFigureText(value, Figures::Persian),
+            u"\u200E\u2212۹۲٬۲۳۳٬۷۲۰٬۳۶۸٬۵۴۷٬۷۵۸٬۰۸۰");
+  EXPECT_EQ(WideFigureText(value, Figures::Latin),
+            u"-92,233,720,368,547,758,080");
+  EXPECT_EQ(WideFigureText(value, Figures::Plain), u"-92233720368547758080");
+}
 
 struct PercentCase {
   const char* name;
@@ -90,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FixedPercentCase{"Persian", 2559, 2, Figures::Persian, u"۲۵٫۵۹٪"},
         FixedPercentCase{"Latin", 2559, 2, Figures::Latin, u"25.59%"},
-        FixedPercentCase{"PlainHasNoSign", 2559, 2, Figures::Plain, u"25.59"},
+        // A spreadsheet reads "25.59%" as the percentage it is.
+        FixedPercentCase{"PlainWithSign", 2559, 2, Figures::Plain, u"25.59%"},
         FixedPercentCase{"TrailingZeros", 2300, 2, Figures::Latin, u"23.00%"},
         FixedPercentCase{"LeadingZeroInPlaces", 405, 2, Figures::Latin,
                          u"4.05%"},

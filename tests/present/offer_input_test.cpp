@@ -93,24 +93,29 @@ TEST(ReadOfferTest, QuotedInstalmentReplacesTheRate) {
 struct IncompleteCase {
   const char* name;
   OfferTexts texts;
+  OfferField empty;  // the first box to fill, which the verdict names
 };
 
 class IncompleteOfferTest : public testing::TestWithParam<IncompleteCase> {};
 
 // A box the user has not reached yet is no mistake to point at.
 TEST_P(IncompleteOfferTest, IsNeitherReadNorRejected) {
-  EXPECT_TRUE(std::holds_alternative<OfferIncomplete>(
-      ReadOffer(GetParam().texts)));
+  const OfferReading reading = ReadOffer(GetParam().texts);
+  ASSERT_TRUE(std::holds_alternative<OfferIncomplete>(reading));
+  EXPECT_EQ(std::get<OfferIncomplete>(reading).field, GetParam().empty);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, IncompleteOfferTest,
     testing::Values(
-        IncompleteCase{"NewOffer", OfferTexts{}},
-        IncompleteCase{"NoAmount", With([](OfferTexts& t) { t[OfferField::Amount] = u"  "; })},
-        IncompleteCase{"NoRate", With([](OfferTexts& t) { t[OfferField::Rate].clear(); })},
+        IncompleteCase{"NewOffer", OfferTexts{}, OfferField::Amount},
+        IncompleteCase{"NoAmount", With([](OfferTexts& t) { t[OfferField::Amount] = u"  "; }),
+                       OfferField::Amount},
+        IncompleteCase{"NoRate", With([](OfferTexts& t) { t[OfferField::Rate].clear(); }),
+                       OfferField::Rate},
         IncompleteCase{"QuotedButEmpty",
-                       With([](OfferTexts& t) { t.quoted = true; })}),
+                       With([](OfferTexts& t) { t.quoted = true; }),
+                       OfferField::QuotedInstalment}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCase {

@@ -91,9 +91,33 @@ TEST(OfferPartNameTest, CaptionThenOffer) {
   EXPECT_EQ(OfferPartName(u"روش", 3, Figures::Latin), u"روش، پیشنهاد 4");
 }
 
+const OfferTerms kGraceSpread =
+    With(kGraceMonthly,
+         [](OfferTerms& t) { t.graceInterest = GraceInterest::Spread; });
+
+// The offers of a window: each one's terms, or the box holding it back.
+using Entry = std::variant<OfferTerms, OfferField>;
+
+// `entries` worked out into `worked` and laid out as the window holds them.
+std::vector<SheetOffer> Sheet(const std::vector<Entry>& entries,
+                              std::vector<WorkedOffer>& worked) {
+  worked.clear();
+  worked.reserve(entries.size());
+  std::vector<SheetOffer> offers;
+  for (const Entry& entry : entries) {
+    if (const auto* terms = std::get_if<OfferTerms>(&entry)) {
+      worked.push_back(WorkedOffer{*terms, Worked(*terms)});
+      offers.push_back(SheetOffer{&worked.back()});
+    } else {
+      offers.push_back(SheetOffer{nullptr, std::get<OfferField>(entry)});
+    }
+  }
+  return offers;
+}
+
 struct VerdictCase {
   const char* name;
-  std::vector<std::optional<OfferTerms>> offers;  // nothing: no figures
+  std::vector<Entry> offers;
   Figures figures;
   std::vector<std::size_t> cheapest;
   std::u16string_view text;
@@ -103,18 +127,8 @@ class JudgeOffersTest : public testing::TestWithParam<VerdictCase> {};
 
 TEST_P(JudgeOffersTest, SaysWhichIsCheaper) {
   const VerdictCase& c = GetParam();
-  std::vector<OfferResult> results;
-  results.reserve(c.offers.size());
-  std::vector<const OfferResult*> offers;
-  for (const auto& terms : c.offers) {
-    if (terms) {
-      results.push_back(Worked(*terms));
-      offers.push_back(&results.back());
-    } else {
-      offers.push_back(nullptr);
-    }
-  }
-  const OfferVerdict verdict = JudgeOffers(offers, c.figures);
+  std::vector<WorkedOffer> worked;
+  const OfferVerdict verdict = JudgeOffers(Sheet(c.offers, worked), c.figures);
   EXPECT_EQ(verdict.cheapest, c.cheapest);
   EXPECT_EQ(verdict.text, c.text);
 }
@@ -124,55 +138,145 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         VerdictCase{"SecondCheaper", {kFiveYears, kQuickRule}, Figures::Persian,
                     {1},
-                    u"پیشنهاد ۲ ارزان‌تر است: نرخ مؤثر ۲۱٫۷۶٪ در برابر ۲۵٫۵۹٪"
+                    u"ارزان‌تر: پیشنهاد ۲ با نرخ مؤثر ۲۱٫۷۶٪؛ سپس پیشنهاد ۱ "
+                    u"۲۵٫۵۹٪"
                     u"\nهزینهٔ پیشنهاد ۱ از پیشنهاد ۲، ۱۰۶٬۸۴۴٬۹۲۸ ریال بیشتر "
                     u"است"},
         VerdictCase{"EqualRatesSaidEqual", {kFiveYears, kFiveYears},
                     Figures::Latin, {0, 1},
                     u"نرخ مؤثر پیشنهاد 1 و پیشنهاد 2 برابر است: 25.59%"
                     u"\nهزینهٔ پیشنهاد 2 از پیشنهاد 1 برابر است"},
+        // Every offer named with its rate, from the cheapest on, whatever
+        // their order; one dearer by its rate but fewer rials says why.
+        VerdictCase{"EveryOfferWithItsRate",
+                    {kFiveYears,
+                     With(kFiveYears, [](OfferTerms& t) { t.feePercentE4 = 20'000; }),
+                     With(kQuoted, [](OfferTerms& t) { t.graceMonths = 3; }),
+                     kGraceSpread},
+                    Figures::Persian, {3},
+                    u"ارزان‌ترین: پیشنهاد ۴ با نرخ مؤثر ۲۰٫۲۰٪؛ سپس پیشنهاد ۳ "
+                    u"۲۳٫۷۴٪، پیشنهاد ۱ ۲۵٫۵۹٪، پیشنهاد ۲ ۲۶٫۸۲٪"
+                    u"\nهزینهٔ پیشنهاد ۱ از پیشنهاد ۴، ۱۳۰٬۷۷۰٬۸۵۵ ریال بیشتر "
+                    u"است"
+                    u"\nهزینهٔ پیشنهاد ۲ از پیشنهاد ۴، ۱۵۰٬۷۷۰٬۸۵۵ ریال بیشتر "
+                    u"است"
+                    u"\nهزینهٔ پیشنهاد ۳ از پیشنهاد ۴، ۱۲۰٬۶۵۷٬۴۰۶ ریال کمتر "
+                    u"است"
+                    u"\nهزینهٔ کمتر پیشنهاد ۳ با نرخ بیشتر از آن است که در ۳۹ "
+                    u"ماه پس داده می‌شود و پیشنهاد ۴ در ۵۴ ماه"},
         // The verdict goes by the rate: an offer dearer by it may still
-        // cost fewer rials, and the difference says so.
+        // cost fewer rials, and the lines say by how many and why.
         VerdictCase{"DearerRateSmallerCost", {kQuickRule, kGraceMonthly},
                     Figures::Latin, {0},
-                    u"پیشنهاد 1 ارزان‌تر است: نرخ مؤثر 21.76% در برابر 21.94%"
+                    u"ارزان‌تر: پیشنهاد 1 با نرخ مؤثر 21.76%؛ سپس پیشنهاد 2 "
+                    u"21.94%"
                     u"\nهزینهٔ پیشنهاد 2 از پیشنهاد 1، 23,925,927 ریال کمتر "
-                    u"است"},
+                    u"است"
+                    u"\nهزینهٔ کمتر پیشنهاد 2 با نرخ بیشتر از آن است که در 54 "
+                    u"ماه پس داده می‌شود و پیشنهاد 1 در 60 ماه"},
+        VerdictCase{"LessReceivedSmallerCost",
+                    {kFiveYears, Rated(500'000'000, 60, 240'000)},
+                    Figures::Latin, {0},
+                    u"ارزان‌تر: پیشنهاد 1 با نرخ مؤثر 25.59%؛ سپس پیشنهاد 2 "
+                    u"26.82%"
+                    u"\nهزینهٔ پیشنهاد 2 از پیشنهاد 1، 328,389,288 ریال کمتر "
+                    u"است"
+                    u"\nهزینهٔ کمتر پیشنهاد 2 با نرخ بیشتر از آن است که در "
+                    u"آغاز 500,000,000 ریال کمتر دریافت می‌شود"},
+        // As long and as much received: its money goes back sooner.
+        VerdictCase{"SoonerSmallerCost",
+                    {kGraceSpread, Rated(1'000'000'000, 54, 190'000)},
+                    Figures::Latin, {0},
+                    u"ارزان‌تر: پیشنهاد 1 با نرخ مؤثر 20.20%؛ سپس پیشنهاد 2 "
+                    u"20.75%"
+                    u"\nهزینهٔ پیشنهاد 2 از پیشنهاد 1، 65,532,667 ریال کمتر "
+                    u"است"
+                    u"\nهزینهٔ کمتر پیشنهاد 2 با نرخ بیشتر از آن است که زودتر "
+                    u"پس داده می‌شود"},
         VerdictCase{"CheapestOfThree",
                     {Rated(300'000'000, 36, 40'000, LoanMethod::QuickRule),
                      kFiveYears, kGraceMonthly},
                     Figures::Latin, {0},
-                    u"پیشنهاد 1 ارزان‌ترین است: نرخ مؤثر 4.00% در برابر "
-                    u"25.59%، 21.94%"
+                    u"ارزان‌ترین: پیشنهاد 1 با نرخ مؤثر 4.00%؛ سپس پیشنهاد 3 "
+                    u"21.94%، پیشنهاد 2 25.59%"
                     u"\nهزینهٔ پیشنهاد 2 از پیشنهاد 1، 672,928,261 ریال بیشتر "
                     u"است"
                     u"\nهزینهٔ پیشنهاد 3 از پیشنهاد 1، 542,157,406 ریال بیشتر "
                     u"است"},
-        VerdictCase{"OfferWithoutFiguresKeepsItsNumber",
-                    {std::nullopt, kFiveYears, kQuickRule}, Figures::Latin,
-                    {2},
-                    u"پیشنهاد 3 ارزان‌تر است: نرخ مؤثر 21.76% در برابر 25.59%"
+        // Held back, an offer keeps its number and is named with its box.
+        VerdictCase{"OfferHeldBackNamedWithItsBox",
+                    {OfferField::Deposit, kFiveYears, kQuickRule},
+                    Figures::Latin, {2},
+                    u"ارزان‌تر: پیشنهاد 3 با نرخ مؤثر 21.76%؛ سپس پیشنهاد 2 "
+                    u"25.59%"
                     u"\nهزینهٔ پیشنهاد 2 از پیشنهاد 3، 106,844,928 ریال بیشتر "
-                    u"است"},
-        VerdictCase{"OneOfferIsNoComparison", {kFiveYears, std::nullopt},
-                    Figures::Latin, {}, u""}),
+                    u"است"
+                    u"\nپیشنهاد 1 کامل نیست: سپرده"},
+        VerdictCase{"OneWorkedOutOfTwo", {kFiveYears, OfferField::Amount},
+                    Figures::Persian, {},
+                    u"پیشنهاد ۲ کامل نیست: مبلغ وام"},
+        VerdictCase{"OneOfferIsNoComparison", {kFiveYears}, Figures::Latin,
+                    {}, u""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ComparisonTabTextTest, FiguresInColumnsThenTheVerdict) {
-  const OfferResult first = Worked(kFiveYears);
-  const OfferResult second = Worked(kQuickRule);
-  const std::vector<const OfferResult*> offers{&first, nullptr, &second};
+// The terms above the figures, so that the copy says which offer is
+// which; the unit in the corner, rates with their sign.
+TEST(ComparisonTabTextTest, TermsThenFiguresInColumnsThenTheVerdict) {
+  std::vector<WorkedOffer> worked;
+  const std::vector<SheetOffer> offers = Sheet(
+      {kFiveYears, OfferField::Count,
+       With(kQuickRule,
+            [](OfferTerms& t) {
+              t.feePercentE4 = 5'000;
+              t.feeAmount = 1'000'000;
+              t.graceMonths = 2;
+              t.graceInterest = GraceInterest::Spread;
+              t.deposit = 50'000'000;
+              t.depositRateE4 = 45'000;
+            })},
+      worked);
   EXPECT_EQ(ComparisonTabText(offers),
-            u"\tپیشنهاد 1\tپیشنهاد 3\n"
-            u"دریافتی در آغاز\t1000000000\t1000000000\n"
-            u"قسط نخست\t28190471\t26409722\n"
-            u"قسط آخر\t28190472\t26409735\n"
-            u"جمع پرداختی\t1691428261\t1584583333\n"
-            u"هزینهٔ وام\t691428261\t584583333\n"
-            u"نرخ مؤثر سالانه\t25.59\t21.76\n"
-            u"نرخ اسمی سالانه\t23.00\t19.85\n"
-            u"پیشنهاد 3 ارزان‌تر است: نرخ مؤثر 21.76% در برابر 25.59%\n"
-            u"هزینهٔ پیشنهاد 1 از پیشنهاد 3، 106,844,928 ریال بیشتر است\n");
+            u"مبالغ به ریال\tپیشنهاد 1\tپیشنهاد 3\n"
+            u"مبلغ وام\t1000000000\t1000000000\n"
+            u"تعداد اقساط\t60\t60\n"
+            u"روش\tاقساط مساوی\tقاعدهٔ سرانگشتی بانک‌ها\n"
+            u"درصد سود\t23%\t23%\n"
+            u"کارمزد (درصد)\t0%\t0.5%\n"
+            u"کارمزد (مبلغ)\t0\t1000000\n"
+            u"دورهٔ تنفس (ماه)\t0\t2\n"
+            u"سود تنفس\tهر ماه\tپخش در اقساط\n"
+            u"سپرده\t0\t50000000\n"
+            u"سود سپرده (درصد)\t0%\t4.5%\n"
+            u"دریافتی در آغاز\t1000000000\t944000000\n"
+            u"قسط نخست\t28190471\t27048610\n"
+            u"قسط آخر\t28190472\t27048677\n"
+            u"جمع پرداختی\t1691428261\t1622916667\n"
+            u"هزینهٔ وام\t691428261\t617291667\n"
+            u"نرخ مؤثر سالانه\t25.59%\t23.00%\n"
+            u"نرخ اسمی سالانه\t23.00%\t20.88%\n"
+            u"ارزان‌تر: پیشنهاد 3 با نرخ مؤثر 23.00%؛ سپس پیشنهاد 1 25.59%\n"
+            u"هزینهٔ پیشنهاد 1 از پیشنهاد 3، 74,136,594 ریال بیشتر است\n"
+            u"پیشنهاد 2 کامل نیست: تعداد اقساط\n");
+}
+
+// The flows' copy and CSV begin with the offer and every term it has: a
+// quoted instalment, not a rate.
+TEST(FlowsHeadTest, NameThenTheTermsGiven) {
+  const TableHead head = FlowsHead(
+      1, With(kQuoted, [](OfferTerms& t) { t.graceMonths = 3; }));
+  using Line = std::vector<std::u16string>;
+  EXPECT_EQ(head, (TableHead{Line{u"پیشنهاد 2"},
+                             Line{u"مبلغ وام", u"1000000000"},
+                             Line{u"تعداد اقساط", u"36"},
+                             Line{u"روش", u"اقساط مساوی"},
+                             Line{u"قسط اعلام‌شده", u"40000000"},
+                             Line{u"کارمزد (درصد)", u"0%"},
+                             Line{u"کارمزد (مبلغ)", u"0"},
+                             Line{u"دورهٔ تنفس (ماه)", u"3"},
+                             Line{u"سود تنفس", u"هر ماه"},
+                             Line{u"سپرده", u"0"},
+                             Line{u"سود سپرده (درصد)", u"0%"},
+                             Line{}}));
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"PersianInstalment", 28190471, DigitScript::Persian,
                   u"\u06F2\u06F8\u066C\u06F1\u06F9\u06F0\u066C"
                   u"\u06F4\u06F7\u06F1"},
+        GroupCase{"PersianNegative", -1234567, DigitScript::Persian,
+                  u"\u200E\u2212\u06F1\u066C\u06F2\u06F3\u06F4\u066C"
+                  u"\u06F5\u06F6\u06F7"},
         GroupCase{"PersianEveryDigit", 9876543210, DigitScript::Persian,
                   u"\u06F9\u066C\u06F8\u06F7\u06F6\u066C\u06F5\u06F4\u06F3"
                   u"\u066C\u06F2\u06F1\u06F0"}),

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "app/shared/plain_text_label.h"
@@ -23,9 +24,7 @@ namespace {
 
 constexpr Figures kFigures = Figures::Persian;
 
-constexpr std::u16string_view kMethodCaption = u"روش";
 constexpr std::u16string_view kPriceCaption = u"درصد سود یا قسط اعلام‌شده";
-constexpr std::u16string_view kGraceInterestCaption = u"سود تنفس";
 
 std::size_t At(OfferField field) { return static_cast<std::size_t>(field); }
 
@@ -75,8 +74,11 @@ OfferColumn::OfferColumn(std::size_t index, Reports& reports, QWidget* parent)
       }
     } else if (row.field == OfferField::Grace) {
       graceInterest_ = AddChoice(FromU16(kGraceInterestCaption));
-      graceInterest_->addItem(QStringLiteral("هر ماه"));
-      graceInterest_->addItem(QStringLiteral("پخش در اقساط"));
+      // In the order of GraceInterest, which the index is read back as.
+      for (const GraceInterest way :
+           {GraceInterest::Monthly, GraceInterest::Spread}) {
+        graceInterest_->addItem(FromU16(GraceInterestName(way)));
+      }
     }
   }
 
@@ -173,8 +175,8 @@ void OfferColumn::SetCheapest(bool cheapest) {
   Rename();
 }
 
-const OfferResult* OfferColumn::Result() const {
-  return result_ ? &*result_ : nullptr;
+SheetOffer OfferColumn::Offer() const {
+  return SheetOffer{worked_ ? &*worked_ : nullptr, heldBackBy_};
 }
 
 void OfferColumn::Rename() {
@@ -188,9 +190,14 @@ void OfferColumn::Rename() {
     boxes_[field].edit->setAccessibleName(
         PartName(kOfferFields[field].caption, index_));
   }
-  method_->setAccessibleName(PartName(kMethodCaption, index_));
-  priceKind_->setAccessibleName(PartName(kPriceCaption, index_));
-  graceInterest_->setAccessibleName(PartName(kGraceInterestCaption, index_));
+  // Qt on Linux names a list by its value, so the caption and the offer
+  // are said in its description too; the label tied to it names it again.
+  for (const auto& [choice, caption] :
+       {std::pair{method_, kMethodCaption}, std::pair{priceKind_, kPriceCaption},
+        std::pair{graceInterest_, kGraceInterestCaption}}) {
+    choice->setAccessibleName(PartName(caption, index_));
+    choice->setAccessibleDescription(PartName(caption, index_));
+  }
   remove_->setAccessibleName(PartName(u"حذف", index_));
 }
 
@@ -208,24 +215,27 @@ void OfferColumn::WorkOut() {
                               ? GraceInterest::Spread
                               : GraceInterest::Monthly;
 
-    result_.reset();
+    worked_.reset();
     for (Box& box : boxes_) {
       box.mistake->hide();
       box.edit->setAccessibleDescription(QString());
     }
     const OfferReading reading = ReadOffer(texts);
     std::optional<OfferRejection> rejection;
-    if (const auto* read = std::get_if<OfferRejection>(&reading)) {
+    if (const auto* incomplete = std::get_if<OfferIncomplete>(&reading)) {
+      heldBackBy_ = incomplete->field;
+    } else if (const auto* read = std::get_if<OfferRejection>(&reading)) {
       rejection = *read;
     } else if (const auto* terms = std::get_if<OfferTerms>(&reading)) {
       OfferOutcome outcome = WorkOutOffer(*terms);
       if (auto* result = std::get_if<OfferResult>(&outcome)) {
-        result_ = std::move(*result);
+        worked_ = WorkedOffer{*terms, std::move(*result)};
       } else {
         rejection = std::get<OfferRejection>(std::move(outcome));
       }
     }
     if (rejection) {
+      heldBackBy_ = rejection->field;
       Box& box = BoxOf(rejection->field);
       const QString message = FromU16(RejectionText(*rejection));
       box.mistake->setText(message);
@@ -240,14 +250,14 @@ void OfferColumn::WorkOut() {
 
 void OfferColumn::ShowFigures() {
   std::array<std::u16string, kOfferFigures> texts;
-  if (result_) {
-    texts = OfferFigureTexts(*result_, kFigures);
+  if (worked_) {
+    texts = OfferFigureTexts(worked_->result, kFigures);
   }
   for (std::size_t i = 0; i < kOfferFigures; ++i) {
     const QString text = FromU16(texts[i]);
     // Without figures every line stays, empty, so that the column keeps
     // its shape while a box is being corrected.
-    const bool shown = !result_ || !text.isEmpty();
+    const bool shown = !worked_ || !text.isEmpty();
     captions_[i]->setVisible(shown);
     figures_[i]->setVisible(shown);
     figures_[i]->setText(text);

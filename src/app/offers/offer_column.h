@@ -37,8 +37,8 @@ class OfferColumn : public QGroupBox {
   // Marks the offer as the cheapest, in words, or takes the mark away.
   void SetCheapest(bool cheapest);
 
-  // The figures of the offer in the boxes; null while they hold none.
-  const OfferResult* Result() const;
+  // The offer in the boxes: worked out, or the box that holds it back.
+  SheetOffer Offer() const;
 
  signals:
   // The figures changed (or went).
@@ -63,7 +63,8 @@ class OfferColumn : public QGroupBox {
   Reports& reports_;
   std::size_t index_;
   bool cheapest_ = false;
-  std::optional<OfferResult> result_;
+  std::optional<WorkedOffer> worked_;
+  OfferField heldBackBy_ = OfferField::Amount;  // while `worked_` is empty
   std::array<Box, kOfferFieldCount> boxes_{};  // by OfferField
   QComboBox* method_ = nullptr;
   QComboBox* priceKind_ = nullptr;

@@ -75,7 +75,6 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
 
   verdict_ = new PlainTextLabel(QString(), true, this);
   verdict_->setObjectName(QStringLiteral("Verdict"));
-  verdict_->setAccessibleName(QStringLiteral("نتیجهٔ مقایسه"));
   QFont bold = verdict_->font();
   bold.setBold(true);
   verdict_->setFont(bold);
@@ -126,7 +125,11 @@ QWidget* OffersWindow::BuildFlowsBar() {
                  suffix);
       },
       [this] { return FlowsPdf(); },
-      [this] { return flows_->Table().LineCount() > 0; }};
+      [this] { return flows_->Table().LineCount() > 0; },
+      [this] {
+        return FlowsHead(PickedOffer(),
+                         columns_.at(PickedOffer())->Offer().worked->terms);
+      }};
   exports_ = new ExportBar(*flows_, std::move(source), reports_, bar);
   row->addWidget(exports_);
   connect(flowsOffer_, &QComboBox::currentIndexChanged, this,
@@ -188,24 +191,26 @@ void OffersWindow::RemoveOffer(OfferColumn* column) {
   Compare();
 }
 
-std::vector<const OfferResult*> OffersWindow::Results() const {
-  std::vector<const OfferResult*> results;
+std::vector<SheetOffer> OffersWindow::Offers() const {
+  std::vector<SheetOffer> offers;
   for (const OfferColumn* column : columns_) {
-    results.push_back(column->Result());
+    offers.push_back(column->Offer());
   }
-  return results;
+  return offers;
 }
 
 void OffersWindow::Compare() {
   add_->setEnabled(columns_.size() < kMaxOffers);
-  const std::vector<const OfferResult*> results = Results();
-  const OfferVerdict verdict = JudgeOffers(results, Figures::Persian);
+  const OfferVerdict verdict = JudgeOffers(Offers(), Figures::Persian);
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     columns_[i]->SetCheapest(std::find(verdict.cheapest.begin(),
                                        verdict.cheapest.end(),
                                        i) != verdict.cheapest.end());
   }
   verdict_->setText(FromU16(verdict.text));
+  // Read out whole: the verdict says every offer by name, and a name of its
+  // own would be all a screen reader gave of it.
+  verdict_->setAccessibleName(verdict_->text());
 
   // The picker keeps the offer picked while its number stands.
   const int picked = std::max(0, flowsOffer_->currentIndex());
@@ -224,28 +229,35 @@ std::size_t OffersWindow::PickedOffer() const {
 
 void OffersWindow::ShowFlows() {
   const int picked = flowsOffer_->currentIndex();
-  const OfferResult* result =
-      picked < 0 ? nullptr : columns_.at(PickedOffer())->Result();
-  flows_->SetTable(result == nullptr
+  const WorkedOffer* worked =
+      picked < 0 ? nullptr : columns_.at(PickedOffer())->Offer().worked;
+  flows_->SetTable(worked == nullptr
                        ? std::make_shared<const OfferFlowsTable>()
                        : std::make_shared<const OfferFlowsTable>(
-                             result->flows, loanDate_));
+                             worked->result.flows, loanDate_));
 }
 
 void OffersWindow::CopyComparison() {
   QGuiApplication::clipboard()->setText(
-      FromU16(ComparisonTabText(Results())));
+      FromU16(ComparisonTabText(Offers())));
   exports_->Status()->setText(kRightToLeftMessage +
                               QStringLiteral("مقایسه کپی شد."));
 }
 
 QByteArray OffersWindow::FlowsPdf() const {
   const std::size_t picked = PickedOffer();
-  const OfferResult& result = *columns_.at(picked)->Result();
+  const WorkedOffer& worked = *columns_.at(picked)->Offer().worked;
   PrintedHead head;
   head.title = QStringLiteral("جریان پول پیشنهاد وام");
+  QStringList terms;
+  for (const TermText& term : OfferTermTexts(worked.terms, Figures::Persian)) {
+    if (!term.text.empty()) {
+      terms << FromU16(term.caption) + QStringLiteral(": ") +
+                   FromU16(term.text);
+    }
+  }
   QStringList figures;
-  const auto texts = OfferFigureTexts(result, Figures::Persian);
+  const auto texts = OfferFigureTexts(worked.result, Figures::Persian);
   for (std::size_t i = 0; i < kOfferFigures; ++i) {
     if (!texts[i].empty()) {
       figures << FromU16(OfferFigureCaptions()[i]) + QStringLiteral(": ") +
@@ -255,6 +267,7 @@ QByteArray OffersWindow::FlowsPdf() const {
   head.paragraphs = {
       QStringLiteral("جریان پول ماه به ماه — %1")
           .arg(FromU16(OfferName(picked, Figures::Persian))),
+      KeptInPairs(terms.join(QStringLiteral("    "))),
       KeptInPairs(figures.join(QStringLiteral("    ")))};
   return TablePdf(head, flows_->Table(), Figures::Persian);
 }

@@ -11,6 +11,7 @@
 #include "app/shared/reports.h"
 #include "loan/methods.h"
 #include "loan/offers.h"
+#include "present/offer_sheet.h"
 
 class QComboBox;
 class QHBoxLayout;
@@ -47,7 +48,7 @@ class OffersWindow : public QWidget {
  private:
   QWidget* BuildFlowsBar();
   void OrderTabs();
-  std::vector<const OfferResult*> Results() const;
+  std::vector<SheetOffer> Offers() const;
   // The offer whose flows are shown, as an index into the offers.
   std::size_t PickedOffer() const;
   QByteArray FlowsPdf() const;

@@ -27,8 +27,12 @@ struct Format {
   QByteArray (*bytes)(const FigureTable& table, const ExportBar::Source& source);
 };
 
-QByteArray CsvBytes(const FigureTable& table, const ExportBar::Source&) {
-  const std::string csv = Csv(table);
+TableHead HeadOf(const ExportBar::Source& source) {
+  return source.head ? source.head() : TableHead();
+}
+
+QByteArray CsvBytes(const FigureTable& table, const ExportBar::Source& source) {
+  const std::string csv = Csv(table, HeadOf(source));
   return QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
 }
 
@@ -102,7 +106,8 @@ void ExportBar::Copy() {
   if (!source_.ready()) {
     return;
   }
-  QGuiApplication::clipboard()->setText(FromU16(TabText(model_.Table())));
+  QGuiApplication::clipboard()->setText(
+      FromU16(TabText(model_.Table(), HeadOf(source_))));
   status_->setText(kRightToLeftMessage + QStringLiteral("جدول کپی شد."));
 }
 

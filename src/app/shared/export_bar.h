@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "present/figure_table.h"
+
 class QLabel;
 
 namespace vamcalc {
@@ -22,13 +24,16 @@ class ExportBar : public QWidget {
  public:
   // What the window gives its bar: the save dialog's title, the PDF
   // button's tooltip, the file name offered for a suffix ("csv", "pdf"),
-  // the PDF of what is shown, and whether anything is shown to take away.
+  // the PDF of what is shown, whether anything is shown to take away, and
+  // what the copy and CSV hold above the table, when the table alone does
+  // not say what it is of.
   struct Source {
     QString title;
     QString pdfTip;
     std::function<QString(const QString& suffix)> fileName;
     std::function<QByteArray()> pdf;
     std::function<bool()> ready;
+    std::function<TableHead()> head = nullptr;
   };
 
   // Buttons for what `model` shows; a failed save also goes to `reports`.
@@ -39,8 +44,8 @@ class ExportBar : public QWidget {
   // lay out.
   QLabel* Status() const { return status_; }
 
-  // Copies the table as tab text (TabText); nothing when the source is not
-  // ready.
+  // Copies the source's head and the table as tab text (TabText); nothing
+  // when the source is not ready.
   void Copy();
 
   // Saves the table in the format of `suffix` ("csv", "pdf") at `path` with

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -288,7 +289,7 @@ class OffersWindowTest : public QObject {
     }
     f.Pick(u"روش"_s, 2, MethodIndex(vamcalc::LoanMethod::QuickRule));
     QCOMPARE(f.Verdict(),
-             u"پیشنهاد ۲ ارزان‌تر است: نرخ مؤثر ۲۱٫۷۶٪ در برابر ۲۵٫۵۹٪\n"
+             u"ارزان‌تر: پیشنهاد ۲ با نرخ مؤثر ۲۱٫۷۶٪؛ سپس پیشنهاد ۱ ۲۵٫۵۹٪\n"
              u"هزینهٔ پیشنهاد ۱ از پیشنهاد ۲، ۱۰۶٬۸۴۴٬۹۲۸ ریال بیشتر است"_s);
     // Marked in words, not by colour alone.
     const QList<OfferColumn*> columns = f.Columns();
@@ -307,8 +308,10 @@ class OffersWindowTest : public QObject {
     auto* copy = f.window.findChild<QPushButton*>(u"CopyComparison"_s);
     copy->setFocus();
     QTest::keyClick(copy, Qt::Key_Space);
+    // The terms first, the unit in the corner.
     QVERIFY(QApplication::clipboard()->text().startsWith(
-        u"\tپیشنهاد 1\tپیشنهاد 2\nدریافتی در آغاز\t1000000000\t1000000000\n"_s));
+        u"مبالغ به ریال\tپیشنهاد 1\tپیشنهاد 2\n"
+        u"مبلغ وام\t1000000000\t1000000000\n"_s));
   }
 
   // A mistake in one offer is said at its box and takes that offer's
@@ -329,7 +332,8 @@ class OffersWindowTest : public QObject {
              f.Mistakes(2).value(0));
     QCOMPARE(f.Figure(u"نرخ مؤثر سالانه"_s, 2), QString());
     QCOMPARE(f.Figure(u"نرخ مؤثر سالانه"_s, 1), u"۲۵٫۵۹٪"_s);
-    QCOMPARE(f.Verdict(), QString());
+    // Out of the comparison, but not out of the verdict.
+    QCOMPARE(f.Verdict(), u"پیشنهاد ۲ کامل نیست: سپرده"_s);
     QVERIFY(f.reports.errors.isEmpty());
     QVERIFY(f.reports.validations.isEmpty());
 
@@ -337,6 +341,59 @@ class OffersWindowTest : public QObject {
     QTest::keyClick(f.Named<QLineEdit>(u"سپرده"_s, 2), Qt::Key_Backspace);
     QVERIFY(f.Mistakes(2).isEmpty());
     QCOMPARE(f.Figure(u"دریافتی در آغاز"_s, 2), Persian(u"999 999 998"_s));
+  }
+
+  // A screen reader hears the whole verdict, and each list of each offer by
+  // its caption and its offer as well as by its value, whatever its value:
+  // Qt on Linux names a list by its value.
+  void screenReaderHearsWhoseIsWhat() {
+    OffersFixture f;
+    f.AddOffer();
+    f.AddOffer();
+    for (int offer : {1, 2}) {
+      f.Type(u"مبلغ وام"_s, offer, u"1000000000"_s);
+      f.Type(u"تعداد اقساط"_s, offer, u"60"_s);
+      f.Type(u"درصد سود"_s, offer, u"23"_s);
+    }
+    f.Pick(u"روش"_s, 2, MethodIndex(vamcalc::LoanMethod::QuickRule));
+    QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(
+        f.window.findChild<QLabel*>(u"Verdict"_s));
+    QVERIFY(verdict);
+    QCOMPARE(verdict->text(QAccessible::Name),
+             u"ارزان‌تر: پیشنهاد ۲ با نرخ مؤثر ۲۱٫۷۶٪؛ سپس پیشنهاد ۱ "
+             u"۲۵٫۵۹٪\n"
+             u"هزینهٔ پیشنهاد ۱ از پیشنهاد ۲، ۱۰۶٬۸۴۴٬۹۲۸ ریال بیشتر است\n"
+             u"پیشنهاد ۳ کامل نیست: مبلغ وام"_s);
+
+    const QStringList lists = {u"روش"_s, u"درصد سود یا قسط اعلام‌شده"_s,
+                               u"سود تنفس"_s};
+    QStringList heard;
+    for (int offer : {1, 2, 3}) {
+      for (const QString& caption : lists) {
+        QComboBox* choice = f.Named<QComboBox>(caption, offer);
+        QVERIFY2(choice, qPrintable(caption + Suffix(offer)));
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(choice);
+        QCOMPARE(list->text(QAccessible::Value), choice->currentText());
+#ifdef Q_OS_UNIX
+        QCOMPARE(list->text(QAccessible::Name), choice->currentText());
+#endif
+        QCOMPARE(list->text(QAccessible::Description), caption + Suffix(offer));
+        heard << list->text(QAccessible::Name) + u" "_s +
+                     list->text(QAccessible::Description);
+        // The caption beside it, where it has one, is tied to it too.
+        QStringList labels;
+        for (const auto& [label, relation] :
+             list->relations(QAccessible::Label)) {
+          labels << label->text(QAccessible::Name);
+        }
+        if (caption != lists[1]) {
+          QVERIFY2(labels.contains(caption + u":"_s), qPrintable(labels.join(u'|')));
+        }
+      }
+    }
+    heard.removeDuplicates();
+    QCOMPARE(heard.size(), 9);
   }
 
   // Every box, choice and button of an offer is named with the offer, and
@@ -402,8 +459,9 @@ class OffersWindowTest : public QObject {
     QVERIFY(!f.window.findChild<QPushButton*>(u"AddOffer"_s)->isEnabled());
   }
 
-  // The flows of the offer picked, copied as a table; a file that cannot
-  // be written is reported and nothing is left half written.
+  // The flows of the offer picked, copied as a table under the offer's name
+  // and terms; a file that cannot be written is reported and nothing is
+  // left half written.
   void flowsCopiedAndSaved() {
     OffersFixture f;
     f.Type(u"مبلغ وام"_s, 1, u"1200"_s);
@@ -412,20 +470,37 @@ class OffersWindowTest : public QObject {
     auto* table = f.window.findChild<QTableView*>(u"Flows"_s);
     QCOMPARE(table->model()->rowCount(), 4);
     QCOMPARE(table->model()->index(3, 2).data().toString(), u"۱٬۲۱۸"_s);
+    // A negative net with its sign held at the left of the digits.
+    QCOMPARE(table->model()->index(1, 4).data().toString(),
+             u"\u200E\u2212۶۰۹"_s);
     auto* copy = f.window.findChild<QPushButton*>(u"CopyTable"_s);
     copy->setFocus();
     QTest::keyClick(copy, Qt::Key_Space);
     const QStringList lines = QApplication::clipboard()->text().split(u'\n');
-    QCOMPARE(lines.value(0), u"ماه\tتاریخ\tپرداختی\tدریافتی\tخالص"_s);
-    QVERIFY2(lines.value(4).startsWith(u"جمع\t\t1218\t1200\t-18"_s),
-             qPrintable(lines.value(4)));
+    const QStringList head = {u"پیشنهاد 1"_s,
+                              u"مبلغ وام\t1200"_s,
+                              u"تعداد اقساط\t2"_s,
+                              u"روش\tاقساط مساوی"_s,
+                              u"درصد سود\t12%"_s,
+                              u"کارمزد (درصد)\t0%"_s,
+                              u"کارمزد (مبلغ)\t0"_s,
+                              u"دورهٔ تنفس (ماه)\t0"_s,
+                              u"سود تنفس\tهر ماه"_s,
+                              u"سپرده\t0"_s,
+                              u"سود سپرده (درصد)\t0%"_s,
+                              QString()};
+    QCOMPARE(lines.mid(0, head.size()), head);
+    QCOMPARE(lines.value(12), u"ماه\tتاریخ\tپرداختی\tدریافتی\tخالص"_s);
+    QVERIFY2(lines.value(16).startsWith(u"جمع\t\t1218\t1200\t-18"_s),
+             qPrintable(lines.value(16)));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u"flows.csv"_s);
     QVERIFY(ExportsOf(f.window).Save(u"csv", path));
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().startsWith("\xEF\xBB\xBF"));
+    QVERIFY(saved.readAll().startsWith(
+        "\xEF\xBB\xBF" + u"پیشنهاد 1\r\nمبلغ وام,1200\r\n"_s.toUtf8()));
     // A folder where the file should go.
     QVERIFY(!ExportsOf(f.window).Save(u"csv", dir.path()));
     QCOMPARE(f.reports.errors.size(), 1);
@@ -439,9 +514,16 @@ class OffersWindowTest : public QObject {
       QSKIP("pdftotext (poppler-utils) is not installed to read the PDF");
     }
     // The offer's figures above the table, a month's net flow and the
-    // totals' net in it.
-    for (const QString& figure : {u"۱٬۲۱۸"_s, u"-۶۰۹"_s, u"-۱۸"_s}) {
+    // totals' net in it, the minus at the left as on the screen.
+    for (const QString& figure : {u"۱٬۲۱۸"_s, u"\u2212۶۰۹"_s, u"\u2212۱۸"_s}) {
       QVERIFY2(text.contains(figure), qPrintable(figure + u"\n"_s + text));
+    }
+    // Its terms too, read back from the letters' joined forms pdftotext
+    // gives.
+    const QString letters = text.normalized(QString::NormalizationForm_KC);
+    for (const QString& term : {u"مبلغ وام"_s, u"تعداد اقساط"_s,
+                                u"اقساط مساوی"_s, u"درصد سود"_s}) {
+      QVERIFY2(letters.contains(term), qPrintable(term + u"\n"_s + letters));
     }
   }
 
