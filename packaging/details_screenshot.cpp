@@ -11,6 +11,7 @@
 #include "app/shared/reports.h"
 #include "app/start_up/guarded_application.h"
 #include "present/due_dates.h"
+#include "window_picture.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -28,16 +29,5 @@ int main(int argc, char** argv) {
   window.findChild<QDateEdit*>(QStringLiteral("LoanDate"))
       ->setDate(vamcalc::JalaliCalendar().dateFromParts(1403, 11, 30));
   window.resize(900, 680);
-  window.show();
-  QCoreApplication::processEvents();
-  // No part of the date picked out by the focus in the picture.
-  if (QWidget* focused = QApplication::focusWidget()) {
-    focused->clearFocus();
-  }
-  QCoreApplication::processEvents();
-  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
-    std::fprintf(stderr, "could not write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  return SaveWindowPicture(window, argv[1]);
 }

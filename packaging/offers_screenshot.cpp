@@ -17,6 +17,7 @@
 #include "loan/methods.h"
 #include "present/due_dates.h"
 #include "present/method_table.h"
+#include "window_picture.h"
 
 namespace {
 
@@ -69,15 +70,5 @@ int main(int argc, char** argv) {
   Named<QLineEdit>(window, QStringLiteral("قسط اعلام‌شده"), 4)
       ->setText(QStringLiteral("40000000"));
   window.resize(1280, 900);
-  window.show();
-  QCoreApplication::processEvents();
-  if (QWidget* focused = QApplication::focusWidget()) {
-    focused->clearFocus();
-  }
-  QCoreApplication::processEvents();
-  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
-    std::fprintf(stderr, "could not write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  return SaveWindowPicture(window, argv[1]);
 }

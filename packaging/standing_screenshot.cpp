@@ -15,6 +15,7 @@
 #include "present/due_dates.h"
 #include "present/loan_details.h"
 #include "present/method_table.h"
+#include "window_picture.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 4) {
@@ -45,15 +46,5 @@ int main(int argc, char** argv) {
     window.resize(QString::fromLocal8Bit(argv[2]).toInt(),
                   QString::fromLocal8Bit(argv[3]).toInt());
   }
-  window.show();
-  QCoreApplication::processEvents();
-  if (QWidget* focused = QApplication::focusWidget()) {
-    focused->clearFocus();
-  }
-  QCoreApplication::processEvents();
-  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
-    std::fprintf(stderr, "could not write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  return SaveWindowPicture(window, argv[1]);
 }
