@@ -105,7 +105,18 @@ class StandingWindowTest : public QObject {
   // through the accessibility tree.
   void twoInstalmentsBehind() {
     Opened o;
-    o.window->findChild<QDateEdit*>(u"Day"_s)->setDate(Jalali(1404, 12, 15));
+    auto* day = o.window->findChild<QDateEdit*>(u"Day"_s);
+    day->setFocus();
+    // Each part of the date selected and typed over, as Tab and the arrow
+    // keys of a date box select them.
+    for (const auto& [section, digits] :
+         {std::pair{QDateTimeEdit::YearSection, u"۱۴۰۴"_s},
+          std::pair{QDateTimeEdit::MonthSection, u"۱۲"_s},
+          std::pair{QDateTimeEdit::DaySection, u"۱۵"_s}}) {
+      day->setSelectedSection(section);
+      TypeText(day, digits);
+    }
+    QCOMPARE(day->date(), Jalali(1404, 12, 15));
     Retype(*o.window, u"اقساط پرداخت‌شده"_s, u"۱۰"_s);
     QCOMPARE(Figure(*o.window, u"اقساط سررسیدشده"_s), u"۱۲"_s);
     QCOMPARE(Figure(*o.window, u"اقساط معوق"_s), u"۲"_s);
