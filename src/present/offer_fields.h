@@ -34,6 +34,11 @@ extern const std::array<OfferFieldRow, kOfferFieldCount> kOfferFields;
 inline constexpr std::u16string_view kMethodCaption = u"روش";
 inline constexpr std::u16string_view kGraceInterestCaption = u"سود تنفس";
 
+// Why the grace interest's list is off for a quoted instalment.
+inline constexpr std::u16string_view kQuotedGraceNote =
+    u"با قسط اعلام‌شده در ماه‌های تنفس چیزی پرداخت نمی‌شود و آن ماه‌ها تنها "
+    u"قسط نخست را عقب می‌اندازند؛ پس شیوهٔ پرداخت سود تنفس اثری ندارد";
+
 // How the list names `way`. Throws std::invalid_argument for a value
 // outside GraceInterest.
 std::u16string_view GraceInterestName(GraceInterest way);

@@ -138,6 +138,8 @@ void OfferColumn::AddPrice() {
   form->addRow(priceMistake);
   connect(priceKind_, &QComboBox::currentIndexChanged, price_,
           &QStackedWidget::setCurrentIndex);
+  connect(priceKind_, &QComboBox::currentIndexChanged, this,
+          &OfferColumn::ShowGraceChoice);
 }
 
 QComboBox* OfferColumn::AddChoice(const QString& caption) {
@@ -199,6 +201,20 @@ void OfferColumn::Rename() {
     choice->setAccessibleDescription(PartName(caption, index_));
   }
   remove_->setAccessibleName(PartName(u"حذف", index_));
+  ShowGraceChoice();
+}
+
+void OfferColumn::ShowGraceChoice() {
+  const bool quoted = priceKind_->currentIndex() == 1;
+  graceInterest_->setEnabled(!quoted);
+  const QString why = quoted ? FromU16(kQuotedGraceNote) : QString();
+  graceInterest_->setToolTip(why);
+  // Read out with the list, which a screen reader may not give a tooltip.
+  QString description = PartName(kGraceInterestCaption, index_);
+  if (quoted) {
+    description += QStringLiteral("؛ ") + why;
+  }
+  graceInterest_->setAccessibleDescription(description);
 }
 
 void OfferColumn::WorkOut() {

@@ -59,6 +59,9 @@ class OfferColumn : public QGroupBox {
   void WorkOut();
   void ShowFigures();
   void Rename();
+  // The grace interest's list, off with the reason for a quoted instalment,
+  // which has no grace interest to pay.
+  void ShowGraceChoice();
 
   Reports& reports_;
   std::size_t index_;

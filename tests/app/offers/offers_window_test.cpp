@@ -452,6 +452,24 @@ class OffersWindowTest : public QObject {
              f.window.findChild<QWidget*>(u"FlowsOffer"_s));
   }
 
+  // A quoted instalment has no grace interest to pay: its list is off and
+  // says why, to the eye and to a screen reader, until the rate is back.
+  void graceChoiceOffForAQuotedInstalment() {
+    OffersFixture f;
+    auto* grace = f.Named<QComboBox>(u"سود تنفس"_s, 1);
+    QVERIFY(grace != nullptr);
+    QVERIFY(grace->isEnabled());
+    f.Pick(u"درصد سود یا قسط اعلام‌شده"_s, 1, 1);
+    QVERIFY(!grace->isEnabled());
+    QVERIFY2(grace->toolTip().contains(u"قسط اعلام‌شده"_s),
+             qPrintable(grace->toolTip()));
+    QVERIFY(grace->accessibleDescription().startsWith(u"سود تنفس"_s));
+    QVERIFY(grace->accessibleDescription().endsWith(grace->toolTip()));
+    f.Pick(u"درصد سود یا قسط اعلام‌شده"_s, 1, 0);
+    QVERIFY(grace->isEnabled());
+    QVERIFY(grace->toolTip().isEmpty());
+  }
+
   void holdsFourOffersAtMost() {
     OffersFixture f;
     for (int i = 0; i < 5; ++i) f.AddOffer();
