@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "loan/methods.h"
-#include "loan/wide_money.h"
+#include "text/wide_money.h"
 
 namespace vamcalc {
 

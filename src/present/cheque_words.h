@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "loan/wide_money.h"
+#include "text/wide_money.h"
 
 namespace vamcalc {
 

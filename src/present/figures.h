@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "loan/wide_money.h"
+#include "text/wide_money.h"
 
 namespace vamcalc {
 
@@ -22,10 +22,6 @@ std::u16string FigureText(std::int64_t value, Figures figures);
 // `value` in `figures`, for a sum that may pass 64 bits. Never throws but
 // for memory.
 std::u16string WideFigureText(WideMoney value, Figures figures);
-
-// `value` in ASCII digits, "-" before a negative one, ungrouped.
-// Never throws but for memory.
-std::u16string WideDigits(WideMoney value);
 
 // `ascii` (a date, a count) with its ASCII digits written in `figures` and
 // nothing else changed. Never throws but for memory.

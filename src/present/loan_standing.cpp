@@ -22,10 +22,6 @@ std::optional<int> ReadCount(std::u16string_view text, int most) {
   return static_cast<int>(*value);
 }
 
-std::u16string Figure(std::int64_t value, Figures figures) {
-  return FigureText(value, figures);
-}
-
 std::u16string Date(QDate date, Figures figures) {
   return DigitsIn(JalaliText(date).toStdU16String(), figures);
 }
@@ -84,28 +80,29 @@ std::vector<StandingLine> LoanStanding::Lines(const StandingSheet& sheet,
                                               Figures figures) {
   const Standing& s = sheet.standing;
   return {
-      {u"اقساط سررسیدشده", Figure(s.due, figures),
+      {u"اقساط سررسیدشده", FigureText(s.due, figures),
        u"قسط‌هایی که سررسیدشان تا این تاریخ، خود این روز هم، رسیده است"},
-      {u"اقساط پرداخت‌شده", Figure(s.paid, figures),
+      {u"اقساط پرداخت‌شده", FigureText(s.paid, figures),
        u"قسط‌های پرداخت‌شده، از قسط نخست به بعد"},
-      {u"اقساط معوق", Figure(static_cast<std::int64_t>(s.late.size()), figures),
+      {u"اقساط معوق", FigureText(static_cast<std::int64_t>(s.late.size()), figures),
        u"قسط‌های پرداخت‌نشده‌ای که سررسیدشان پیش از این تاریخ بوده است"},
       {u"جمع جریمهٔ دیرکرد", WideFigureText(s.penalties, figures),
        u"جریمهٔ هر قسط معوق: مبلغ قسط × (نرخ سود + درصد جریمه) × روزهای "
        u"دیرکرد ÷ ۳۶۵۰۰، گرد شده به ریال"},
       {u"بدهی معوق", WideFigureText(s.arrears, figures),
        u"همهٔ قسط‌های سررسیدشدهٔ پرداخت‌نشده به‌اضافهٔ جریمه‌هایشان"},
-      {u"اصل باقی‌مانده", Figure(s.principalOwed, figures),
+      {u"اصل باقی‌مانده", FigureText(s.principalOwed, figures),
        u"اصل بدهی پس از آخرین قسط پرداخت‌شده یا سررسیدشده، هر کدام دیرتر، "
        u"چنان‌که در ستون ماندهٔ جدول اقساط است"},
-      {u"سود تعلق‌گرفته تا این تاریخ", Figure(s.accrued, figures),
+      {u"سود تعلق‌گرفته تا این تاریخ", FigureText(s.accrued, figures),
        u"سود اصل باقی‌مانده از سررسید همان قسط (یا از تاریخ وام) تا این "
        u"تاریخ: اصل × نرخ سود × روزها ÷ ۳۶۵۰۰؛ اگر قسط‌ها پیش از سررسید "
        u"پرداخت شده باشند، صفر"},
       {u"مبلغ تسویه", WideFigureText(s.settlement, figures),
        u"بدهی معوق + اصل باقی‌مانده + سود تعلق‌گرفته: آنچه وام را در این "
-       u"تاریخ تسویه می‌کند"},
-      {u"سود بخشوده با تسویه", Figure(s.forgiven, figures),
+       u"تاریخ تسویه می‌کند",
+       true},
+      {u"سود بخشوده با تسویه", FigureText(s.forgiven, figures),
        u"جمع قسط‌های بعدی منهای اصل باقی‌مانده و سود تعلق‌گرفته: سودی که با "
        u"تسویه در این تاریخ پرداخت نمی‌شود"},
   };
@@ -135,7 +132,7 @@ std::u16string_view StandingRules() {
 std::u16string LoanStanding::QuestionLine(const StandingSheet& sheet,
                                           Figures figures) const {
   return u"تاریخ: " + Date(sheet.day, figures) + u"    اقساط پرداخت‌شده: " +
-         Figure(sheet.standing.paid, figures) + u"    جریمهٔ دیرکرد: " +
+         FigureText(sheet.standing.paid, figures) + u"    جریمهٔ دیرکرد: " +
          PercentText(sheet.extraE4, figures) + u"٪ بالای نرخ سود";
 }
 

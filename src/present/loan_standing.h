@@ -34,6 +34,7 @@ struct StandingLine {
   std::u16string_view caption;
   std::u16string text;
   std::u16string_view how;
+  bool inWords = false;  // the settlement, also written out for a cheque
 };
 
 // The rules the standing is worked out by, in Persian, a paragraph each.

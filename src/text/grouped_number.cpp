@@ -13,14 +13,14 @@ char16_t Digit(unsigned digit, DigitScript script) {
   return static_cast<char16_t>(zero + digit);
 }
 
-}  // namespace
-
-std::u16string GroupedNumber(std::int64_t value, DigitScript script) {
+// `value`'s digits grouped, for a signed `Value` and the unsigned
+// `Magnitude` of its width, which holds the most negative value's too.
+template <class Magnitude, class Value>
+std::u16string Grouped(Value value, DigitScript script) {
   const char16_t separator =
       script == DigitScript::Persian ? kPersianThousandsSeparator : u',';
-  // Unsigned, so that the most negative value has a magnitude too.
-  std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                      : static_cast<std::uint64_t>(value);
+  Magnitude magnitude = value < 0 ? 0 - static_cast<Magnitude>(value)
+                                  : static_cast<Magnitude>(value);
   std::u16string reversed;
   int inGroup = 0;
   do {
@@ -37,6 +37,17 @@ std::u16string GroupedNumber(std::int64_t value, DigitScript script) {
     reversed.insert(0, script == DigitScript::Persian ? kPersianMinus : u"-");
   }
   return reversed;
+}
+
+}  // namespace
+
+std::u16string GroupedNumber(std::int64_t value, DigitScript script) {
+  return Grouped<std::uint64_t>(value, script);
+}
+
+std::u16string GroupedWideNumber(WideMoney value, DigitScript script) {
+  __extension__ typedef unsigned __int128 Magnitude;
+  return Grouped<Magnitude>(value, script);
 }
 
 std::u16string ScriptDigits(std::u16string_view text, DigitScript script) {

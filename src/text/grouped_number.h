@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/wide_money.h"
+
 namespace vamcalc {
 
 // The Persian marks between digits: thousands «٬» and the decimal point «٫».
@@ -25,6 +27,9 @@ enum class DigitScript {
 // led when negative by "-", or kPersianMinus in Persian digits. Never throws
 // but for memory.
 std::u16string GroupedNumber(std::int64_t value, DigitScript script);
+
+// The same for a value that may pass 64 bits.
+std::u16string GroupedWideNumber(WideMoney value, DigitScript script);
 
 // `text` with every ASCII digit written in `script` and nothing else
 // changed, for dates and counts shown beside grouped numbers.

@@ -98,4 +98,22 @@ std::u16string WholeNumberText(std::int64_t value) {
   return std::u16string(buffer, end);
 }
 
+std::u16string WideNumberText(WideMoney value) {
+  // std::to_chars takes no 128-bit integer: the digits one by one, from the
+  // magnitude, which the most negative value has too.
+  __extension__ typedef unsigned __int128 Magnitude;
+  Magnitude magnitude = value < 0 ? 0 - static_cast<Magnitude>(value)
+                                  : static_cast<Magnitude>(value);
+  std::u16string digits;
+  do {
+    digits.insert(digits.begin(),
+                  static_cast<char16_t>(u'0' + static_cast<int>(magnitude % 10)));
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) {
+    digits.insert(digits.begin(), u'-');
+  }
+  return digits;
+}
+
 }  // namespace vamcalc

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/wide_money.h"
+
 namespace vamcalc {
 
 // Reads a number leniently: spaces (U+0020) around it, one optional sign,
@@ -25,5 +27,8 @@ std::int32_t StrictToInt(std::u16string_view text);
 
 // The decimal digits of `value`, with a leading "-" when negative.
 std::u16string WholeNumberText(std::int64_t value);
+
+// The same for a value that may pass 64 bits.
+std::u16string WideNumberText(WideMoney value);
 
 }  // namespace vamcalc

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "text/number_text.h"
+
 namespace vamcalc {
 namespace {
 
@@ -56,6 +58,16 @@ TEST(ScriptDigitsTest, WritesOnlyTheDigits) {
   EXPECT_EQ(ScriptDigits(u"1403/11/30", DigitScript::Latin), u"1403/11/30");
   EXPECT_EQ(ScriptDigits(u"\u0642\u0633\u0637 7", DigitScript::Persian),
             u"\u0642\u0633\u0637 \u06F7");
+}
+
+// The widest values have their magnitude too: the most negative 128-bit
+// number, -2^127, whole in both writers.
+TEST(WideNumberTest, MostNegative) {
+  const WideMoney most = -(static_cast<WideMoney>(1) << 126) * 2;
+  EXPECT_EQ(WideNumberText(most),
+            u"-170141183460469231731687303715884105728");
+  EXPECT_EQ(GroupedWideNumber(most, DigitScript::Latin),
+            u"-170,141,183,460,469,231,731,687,303,715,884,105,728");
 }
 
 }  // namespace

@@ -44,9 +44,6 @@ constexpr Figures kFigures = Figures::Persian;
 constexpr WideMoney kWidestFigure =
     WideMoney(10'000'000'000) * 10'000'000'000 - 1;
 
-// Where the settlement stands among the lines of LoanStanding::Lines.
-constexpr std::size_t kSettlementLine = 7;
-
 std::size_t At(StandingBox box) { return static_cast<std::size_t>(box); }
 
 }  // namespace
@@ -211,7 +208,7 @@ QWidget* StandingWindow::BuildFigures(QWidget* parent) {
     figure->setToolTip(FromU16(lines[i].how));
     caption->setToolTip(FromU16(lines[i].how));
     caption->setBuddy(figure);
-    if (i == kSettlementLine) {
+    if (lines[i].inWords) {
       QFont large = figure->font();
       large.setBold(true);
       large.setPointSizeF(large.pointSizeF() * 1.4);
@@ -227,7 +224,7 @@ QWidget* StandingWindow::BuildFigures(QWidget* parent) {
     grid->addWidget(figure, row, 1);
     captions_.push_back(FromU16(lines[i].caption));
     figures_.push_back(figure);
-    if (i == kSettlementLine) {
+    if (lines[i].inWords) {
       words_ = new PlainTextLabel(QString(), true, figures);
       words_->setObjectName(QStringLiteral("SettlementWords"));
       QPalette palette = words_->palette();
