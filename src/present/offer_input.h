@@ -13,6 +13,7 @@ namespace vamcalc {
 
 // The boxes of one offer as the user left them.
 struct OfferTexts {
+  std::u16string name;  // as typed; blank, the offer goes by its number
   std::array<std::u16string, kOfferFieldCount> boxes;  // by OfferField
   LoanMethod method = LoanMethod::Annuity;
   bool quoted = false;  // the instalment is quoted rather than the rate
