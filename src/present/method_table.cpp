@@ -16,16 +16,16 @@ constexpr std::u16string_view kEvenSpreadNote =
 }  // namespace
 
 const std::array<MethodRow, 3> kMethods = {{
-    {LoanMethod::Own, u"روش همین برنامه",
+    {LoanMethod::Own, "own", u"روش همین برنامه",
      u"روش همین برنامه: سود یک ماهِ کل مبلغ وام، ضرب در نصف تعداد "
      u"اقساط به‌علاوهٔ یک؛ قسط، مبلغ وام و سود تقسیم بر تعداد اقساط",
      kEvenSpreadNote},
-    {LoanMethod::QuickRule, u"قاعدهٔ سرانگشتی بانک‌ها",
+    {LoanMethod::QuickRule, "quick_rule", u"قاعدهٔ سرانگشتی بانک‌ها",
      u"فرمول سرانگشتی بسیاری از بانک‌ها: سود کل برابر مبلغ وام × درصد "
      u"سود × (تعداد اقساط + ۱) ÷ ۲۴۰۰؛ قسط، مبلغ وام و سود تقسیم بر "
      u"تعداد اقساط",
      kEvenSpreadNote},
-    {LoanMethod::Annuity, u"اقساط مساوی",
+    {LoanMethod::Annuity, "equal_instalments", u"اقساط مساوی",
      u"اقساط مساوی (روش بانک‌ها): هر ماه سودِ باقی‌ماندهٔ اصل وام به "
      u"نرخ ماهانه (درصد سود ÷ ۱۲) حساب می‌شود و بقیهٔ قسط از اصل وام "
      u"کم می‌شود",

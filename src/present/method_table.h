@@ -12,6 +12,8 @@ namespace vamcalc {
 
 struct MethodRow {
   LoanMethod method;
+  std::string_view key;              // ASCII, for a saved comparison; never
+                                     // changes
   std::u16string_view name;          // for titles and the method picker
   std::u16string_view description;   // one line saying what the method is
   std::u16string_view roundingNote;  // how its schedule spreads the rounding

@@ -32,6 +32,9 @@ extern const std::array<OfferFieldRow, kOfferFieldCount> kOfferFields;
 // The captions of an offer's lists: its method, after the count, and how
 // its grace interest is paid, after the grace.
 inline constexpr std::u16string_view kMethodCaption = u"روش";
+// The caption of the list that picks the rate's box or the quoted
+// instalment's.
+inline constexpr std::u16string_view kPriceCaption = u"درصد سود یا قسط اعلام‌شده";
 inline constexpr std::u16string_view kGraceInterestCaption = u"سود تنفس";
 
 // Why the grace interest's list is off for a quoted instalment.
