@@ -5,7 +5,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -130,6 +132,20 @@ INSTANTIATE_TEST_SUITE_P(
                       OneOffer(std::u16string(kMaxOfferTextLength, u'ب'),
                                std::u16string(kMaxOfferTextLength, u'9'))}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The example of docs/offers-file.md is the file of the four offers, to
+// the byte.
+TEST(OffersFileTest, DocumentedExampleIsWhatIsWritten) {
+  std::ifstream doc(VAMCALC_SOURCE_DIR "/docs/offers-file.md");
+  const std::string text{std::istreambuf_iterator<char>(doc), {}};
+  const std::string open = "```json\n";
+  const std::size_t start = text.find(open);
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t end = text.find("```", start + open.size());
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_EQ(text.substr(start + open.size(), end - start - open.size()),
+            Written(FourOffers()).toStdString());
+}
 
 // The file as docs/offers-file.md shows it: its entries by name, choices
 // by stable ASCII names.
