@@ -16,11 +16,6 @@
 namespace vamcalc::fuzz {
 namespace {
 
-bool Same(const OfferTexts& a, const OfferTexts& b) {
-  return a.name == b.name && a.boxes == b.boxes && a.method == b.method &&
-         a.quoted == b.quoted && a.graceInterest == b.graceInterest;
-}
-
 void CheckFile(const QByteArray& bytes) {
   const auto fail = [&bytes](std::string_view what) {
     Fail(what, QString::fromUtf8(bytes).toStdU16String());
@@ -41,10 +36,7 @@ void CheckFile(const QByteArray& bytes) {
   const OffersReading again = ReadOffersFile(*written);
   const auto* back = std::get_if<std::vector<OfferTexts>>(&again);
   if (back == nullptr) fail("offers written were refused");
-  if (back->size() != offers.size()) fail("offers written came back fewer");
-  for (std::size_t i = 0; i < offers.size(); ++i) {
-    if (!Same((*back)[i], offers[i])) fail("an offer came back changed");
-  }
+  if (*back != offers) fail("offers written came back changed");
   if (std::get<QByteArray>(WriteOffersFile(*back)) != *written) {
     fail("offers read back were written otherwise");
   }

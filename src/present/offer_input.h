@@ -25,6 +25,8 @@ struct OfferTexts {
   const std::u16string& operator[](OfferField field) const {
     return boxes[static_cast<std::size_t>(field)];
   }
+
+  friend bool operator==(const OfferTexts&, const OfferTexts&) = default;
 };
 
 // A box of kOfferFields that must be filled is still empty: nothing to work

@@ -256,11 +256,11 @@ std::u16string OffersFileRefusalText(const OffersFileRefusal& refusal) {
     return FigureText(value, Figures::Persian);
   };
   const std::u16string caption = EntryCaption(refusal.key);
-  // «در پیشنهاد ۲ پرونده، «سپرده»»: where in the file the fault is.
+  // «در پیشنهاد ۲، «سپرده»»: where the fault is, in a file read or in the
+  // offers to write.
   std::u16string where;
   if (refusal.offer > 0) {
-    where = u"در " + OfferName(refusal.offer - 1, Figures::Persian) +
-            u" پرونده، ";
+    where = u"در " + OfferName(refusal.offer - 1, Figures::Persian) + u"، ";
   }
   const std::u16string entry = u"«" + caption + u"»";
   switch (refusal.fault) {

@@ -61,7 +61,7 @@ OffersReading ReadOffersFile(const QByteArray& bytes);
 OffersWriting WriteOffersFile(const std::vector<OfferTexts>& offers);
 
 // The Persian line saying why, naming the offer and its entry where one is
-// at fault: «در پیشنهاد ۲ پرونده، «سپرده» بیش از ۱٬۰۰۰ نویسه دارد». Throws
+// at fault: «در پیشنهاد ۲، «سپرده» بیش از ۱٬۰۰۰ نویسه دارد». Throws
 // std::invalid_argument for a fault outside OffersFileFault.
 std::u16string OffersFileRefusalText(const OffersFileRefusal& refusal);
 

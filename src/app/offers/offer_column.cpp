@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "app/shared/plain_text_label.h"
 #include "app/shared/qt_text.h"
@@ -215,20 +217,46 @@ void OfferColumn::ShowGraceChoice() {
   graceInterest_->setAccessibleDescription(description);
 }
 
+OfferTexts OfferColumn::Texts() const {
+  OfferTexts texts;
+  texts.name = name_;
+  for (std::size_t field = 0; field < boxes_.size(); ++field) {
+    texts.boxes[field] = ToU16(boxes_[field].edit->text());
+  }
+  texts.method = kMethods.at(static_cast<std::size_t>(
+                                 std::max(0, method_->currentIndex())))
+                     .method;
+  texts.quoted = priceKind_->currentIndex() == 1;
+  texts.graceInterest = graceInterest_->currentIndex() == 1
+                            ? GraceInterest::Spread
+                            : GraceInterest::Monthly;
+  return texts;
+}
+
+void OfferColumn::SetTexts(const OfferTexts& texts) {
+  {
+    // Worked out once, when all is in place.
+    std::vector<QSignalBlocker> quiet;
+    for (QObject* control : findChildren<QLineEdit*>()) quiet.emplace_back(control);
+    for (QObject* control : findChildren<QComboBox*>()) quiet.emplace_back(control);
+    name_ = texts.name;
+    for (std::size_t field = 0; field < boxes_.size(); ++field) {
+      boxes_[field].edit->setText(FromU16(texts.boxes[field]));
+    }
+    method_->setCurrentIndex(
+        static_cast<int>(&RowOf(texts.method) - kMethods.data()));
+    priceKind_->setCurrentIndex(texts.quoted ? 1 : 0);
+    graceInterest_->setCurrentIndex(
+        texts.graceInterest == GraceInterest::Spread ? 1 : 0);
+  }
+  price_->setCurrentIndex(priceKind_->currentIndex());
+  ShowGraceChoice();
+  WorkOut();
+}
+
 void OfferColumn::WorkOut() {
   RunReported(reports_, [this] {
-    OfferTexts texts;
-    for (std::size_t field = 0; field < boxes_.size(); ++field) {
-      texts.boxes[field] = ToU16(boxes_[field].edit->text());
-    }
-    texts.method = kMethods.at(static_cast<std::size_t>(
-                                   std::max(0, method_->currentIndex())))
-                       .method;
-    texts.quoted = priceKind_->currentIndex() == 1;
-    texts.graceInterest = graceInterest_->currentIndex() == 1
-                              ? GraceInterest::Spread
-                              : GraceInterest::Monthly;
-
+    const OfferTexts texts = Texts();
     worked_.reset();
     for (Box& box : boxes_) {
       box.mistake->hide();

@@ -6,10 +6,12 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "app/shared/reports.h"
 #include "loan/methods.h"
 #include "loan/offers.h"
+#include "present/offer_input.h"
 #include "present/offer_sheet.h"
 
 class QComboBox;
@@ -40,6 +42,12 @@ class OfferColumn : public QGroupBox {
   // The offer in the boxes: worked out, or the box that holds it back.
   SheetOffer Offer() const;
 
+  // The offer as typed: its name, every box's text and the choices.
+  OfferTexts Texts() const;
+
+  // Shows `texts` in the boxes and choices, as typed, and works them out.
+  void SetTexts(const OfferTexts& texts);
+
  signals:
   // The figures changed (or went).
   void Changed();
@@ -65,6 +73,7 @@ class OfferColumn : public QGroupBox {
 
   Reports& reports_;
   std::size_t index_;
+  std::u16string name_;  // as opened from a comparison file
   bool cheapest_ = false;
   std::optional<WorkedOffer> worked_;
   OfferField heldBackBy_ = OfferField::Amount;  // while `worked_` is empty

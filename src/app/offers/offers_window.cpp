@@ -4,6 +4,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
+#include <variant>
 
 #include "app/offers/offer_column.h"
 #include "app/shared/export_bar.h"
@@ -23,16 +32,46 @@
 #include "app/shared/plain_text_label.h"
 #include "app/shared/qt_text.h"
 #include "app/shared/report_text.h"
+#include "app/shared/saved_file.h"
 #include "app/shared/table_pdf.h"
 #include "app/shared/window_font.h"
 #include "present/offer_flows_table.h"
 #include "present/offer_sheet.h"
+#include "present/offers_file.h"
 
 namespace vamcalc {
 
 namespace {
 
 QString Title() { return QStringLiteral("مقایسهٔ پیشنهادهای وام"); }
+
+QString FileFilter() {
+  return QStringLiteral("مقایسهٔ پیشنهادها (*.%1)")
+      .arg(QLatin1StringView(kOffersFileSuffix));
+}
+
+// Asks which comparison file to open, in an open dialog over `parent`
+// opened right to left in `folder`. The empty text when the user cancels.
+QString AskOpenPath(QWidget* parent, const QString& folder) {
+  QFileDialog dialog(parent, QStringLiteral("باز کردن مقایسهٔ پیشنهادها"),
+                     folder, FileFilter());
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  // A dialog is a window of its own, which takes the application's
+  // direction rather than its parent's.
+  dialog.setLayoutDirection(Qt::RightToLeft);
+  if (dialog.exec() != QDialog::Accepted) {
+    return QString();
+  }
+  return dialog.selectedFiles().value(0);
+}
+
+// The local file that `mime` carries, when it carries one and only one.
+QString DroppedFile(const QMimeData* mime) {
+  const QList<QUrl> urls = mime->urls();
+  return urls.size() == 1 && urls.front().isLocalFile()
+             ? urls.front().toLocalFile()
+             : QString();
+}
 
 }  // namespace
 
@@ -57,6 +96,18 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
       "ارقام پیشنهادها و نتیجه را جدا شده با Tab کپی می‌کند"));
   bar->addWidget(add_);
   bar->addWidget(copy);
+  save_ = AddFileButton(bar, QStringLiteral("SaveComparison"),
+                        QStringLiteral("ذخیرهٔ مقایسه…"),
+                        QStringLiteral("پیشنهادها را همان‌گونه که نوشته شده‌اند "
+                                       "در پرونده‌ای نگه می‌دارد"),
+                        QKeySequence(Qt::CTRL | Qt::Key_S));
+  open_ = AddFileButton(bar, QStringLiteral("OpenComparison"),
+                        QStringLiteral("باز کردن مقایسه…"),
+                        QStringLiteral("پیشنهادهای پرونده‌ای را به جای "
+                                       "پیشنهادهای کنونی نشان می‌دهد"),
+                        QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(save_, &QPushButton::clicked, this, &OffersWindow::AskAndSave);
+  connect(open_, &QPushButton::clicked, this, &OffersWindow::AskAndOpen);
   bar->addStretch(1);
   layout->addLayout(bar);
 
@@ -98,9 +149,24 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   }
   const QSize room = screen()->availableGeometry().size() * 9 / 10;
   resize(QSize(1100, 760).boundedTo(room));
+  setAcceptDrops(true);
+  kept_ = Texts();
 }
 
 OffersWindow::~OffersWindow() = default;
+
+QPushButton* OffersWindow::AddFileButton(QHBoxLayout* bar, const QString& name,
+                                         const QString& text,
+                                         const QString& tip,
+                                         const QKeySequence& keys) {
+  auto* button = new QPushButton(text, this);
+  button->setObjectName(name);
+  button->setToolTip(tip + QStringLiteral(" (%1)").arg(keys.toString()));
+  auto* shortcut = new QShortcut(keys, this);
+  connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+  bar->addWidget(button);
+  return button;
+}
 
 QWidget* OffersWindow::BuildFlowsBar() {
   auto* bar = new QWidget(this);
@@ -171,6 +237,8 @@ void OffersWindow::OrderTabs() {
     }
   }
   order.push_back(table_);
+  order.push_back(save_);
+  order.push_back(open_);
   for (std::size_t i = 1; i < order.size(); ++i) {
     setTabOrder(order[i - 1], order[i]);
   }
@@ -270,6 +338,124 @@ QByteArray OffersWindow::FlowsPdf() const {
       KeptInPairs(terms.join(QStringLiteral("    "))),
       KeptInPairs(figures.join(QStringLiteral("    ")))};
   return TablePdf(head, flows_->Table(), Figures::Persian);
+}
+
+std::vector<OfferTexts> OffersWindow::Texts() const {
+  std::vector<OfferTexts> texts;
+  for (const OfferColumn* column : columns_) {
+    texts.push_back(column->Texts());
+  }
+  return texts;
+}
+
+bool OffersWindow::Unsaved() const { return Texts() != kept_; }
+
+void OffersWindow::TellFailure(const QString& what, const QString& why) {
+  const QString message =
+      kRightToLeftMessage + what + QStringLiteral(": ") + why + u'.';
+  exports_->Status()->setText(message);
+  reports_.ShowError(message);
+}
+
+void OffersWindow::AskAndSave() {
+  const QString path = AskSavePath(
+      this, QStringLiteral("ذخیرهٔ مقایسهٔ پیشنهادها"),
+      path_.isEmpty() ? QStringLiteral("مقایسهٔ-پیشنهادها.%1")
+                            .arg(QLatin1StringView(kOffersFileSuffix))
+                      : path_,
+      FileFilter());
+  if (!path.isEmpty()) {
+    SaveComparison(path);
+  }
+}
+
+void OffersWindow::AskAndOpen() {
+  const QString path = AskOpenPath(
+      this, path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).path());
+  if (!path.isEmpty()) {
+    OpenComparison(path);
+  }
+}
+
+bool OffersWindow::SaveComparison(const QString& path) {
+  const std::vector<OfferTexts> texts = Texts();
+  const OffersWriting writing = WriteOffersFile(texts);
+  if (const auto* refusal = std::get_if<OffersFileRefusal>(&writing)) {
+    TellFailure(QStringLiteral("مقایسه ذخیره نشد"),
+                FromU16(OffersFileRefusalText(*refusal)));
+    return false;
+  }
+  if (!SaveAndTell(path, QStringLiteral("مقایسه"),
+                   std::get<QByteArray>(writing), *exports_->Status(),
+                   reports_)) {
+    return false;
+  }
+  kept_ = texts;
+  path_ = path;
+  return true;
+}
+
+bool OffersWindow::OpenComparison(const QString& path) {
+  const QString failed =
+      QStringLiteral("مقایسه از «%1» باز نشد").arg(IsolatedPath(path));
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    TellFailure(failed, QStringLiteral("چنین پرونده‌ای نیست"));
+    return false;
+  }
+  // A folder, a device or a pipe holds no comparison, and a pipe would
+  // keep the window waiting.
+  if (!info.isFile()) {
+    TellFailure(failed, QStringLiteral("این پرونده‌ای معمولی نیست"));
+    return false;
+  }
+  QFile file(path);
+  QByteArray bytes;
+  if (file.open(QIODevice::ReadOnly)) {
+    // One byte more than a comparison holds tells a larger file.
+    bytes = file.read(kMaxOffersFileBytes + 1);
+  }
+  if (file.error() != QFileDevice::NoError) {
+    TellFailure(failed, file.error() == QFileDevice::OpenError
+                            ? QStringLiteral("اجازهٔ خواندن آن نیست")
+                            : QStringLiteral("خواندن آن ممکن نشد"));
+    return false;
+  }
+  const OffersReading reading = ReadOffersFile(bytes);
+  if (const auto* refusal = std::get_if<OffersFileRefusal>(&reading)) {
+    TellFailure(failed, FromU16(OffersFileRefusalText(*refusal)));
+    return false;
+  }
+  const auto& offers = std::get<std::vector<OfferTexts>>(reading);
+  while (columns_.size() > offers.size()) {
+    RemoveOffer(columns_.back());
+  }
+  while (columns_.size() < offers.size()) {
+    AddOffer();
+  }
+  for (std::size_t i = 0; i < offers.size(); ++i) {
+    columns_[i]->SetTexts(offers[i]);
+  }
+  kept_ = Texts();
+  path_ = path;
+  exports_->Status()->setText(
+      kRightToLeftMessage +
+      QStringLiteral("مقایسه از «%1» باز شد.").arg(IsolatedPath(path)));
+  return true;
+}
+
+void OffersWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(event->mimeData()).isEmpty()) {
+    event->acceptProposedAction();
+  }
+}
+
+void OffersWindow::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(event->mimeData());
+  if (!path.isEmpty()) {
+    event->acceptProposedAction();
+    OpenComparison(path);
+  }
 }
 
 }  // namespace vamcalc

@@ -11,10 +11,14 @@
 #include "app/shared/reports.h"
 #include "loan/methods.h"
 #include "loan/offers.h"
+#include "present/offer_input.h"
 #include "present/offer_sheet.h"
 
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QHBoxLayout;
+class QKeySequence;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -29,14 +33,32 @@ class OffersWindow : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr std::size_t kMaxOffers = 4;
-
   // Builds the window, hidden, with one empty offer of equal instalments,
   // or holding `start`'s amount, count and rate when given; the cash flows
   // are dated from `loanDate`. Errors of its buttons go to `reports`.
   OffersWindow(const std::optional<LoanTerms>& start, QDate loanDate,
                Reports& reports, QWidget* parent = nullptr);
   ~OffersWindow() override;
+
+  // Saves the offers as typed in a comparison file at `path`, whole (see
+  // SaveWhole), and says so on the status line; a failure, with its
+  // reason, also goes to the reports. Returns whether it was saved. The
+  // buttons and Ctrl+S ask for the path first.
+  bool SaveComparison(const QString& path);
+
+  // Shows the offers of the comparison file at `path` in place of those
+  // shown, once the whole file is read; a file refused leaves the offers
+  // as they were, and its reason goes to the status line and the reports.
+  // Returns whether it was opened.
+  bool OpenComparison(const QString& path);
+
+  // Whether the offers changed since they were last saved or opened (or
+  // since the window was made).
+  bool Unsaved() const;
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private slots:
   void AddOffer();
@@ -46,12 +68,22 @@ class OffersWindow : public QWidget {
   void CopyComparison();
 
  private:
+  // A button of the top bar that `keys` press too.
+  QPushButton* AddFileButton(QHBoxLayout* bar, const QString& name,
+                             const QString& text, const QString& tip,
+                             const QKeySequence& keys);
   QWidget* BuildFlowsBar();
   void OrderTabs();
   std::vector<SheetOffer> Offers() const;
   // The offer whose flows are shown, as an index into the offers.
   std::size_t PickedOffer() const;
   QByteArray FlowsPdf() const;
+  std::vector<OfferTexts> Texts() const;
+  void AskAndSave();
+  void AskAndOpen();
+  // Tells on the status line and in the reports that `what` failed, and
+  // why.
+  void TellFailure(const QString& what, const QString& why);
 
   QDate loanDate_;
   Reports& reports_;
@@ -59,12 +91,17 @@ class OffersWindow : public QWidget {
   QHBoxLayout* columnsRow_ = nullptr;
   QPushButton* add_ = nullptr;
   QPushButton* copy_ = nullptr;
+  QPushButton* save_ = nullptr;
+  QPushButton* open_ = nullptr;
   QWidget* flowsBar_ = nullptr;
   QLabel* verdict_ = nullptr;
   QComboBox* flowsOffer_ = nullptr;
   FigureTableModel* flows_ = nullptr;
   ExportBar* exports_ = nullptr;
   QTableView* table_ = nullptr;
+  // The offers as last saved or opened; what Unsaved compares with.
+  std::vector<OfferTexts> kept_;
+  QString path_;  // where they were last saved or opened from
 };
 
 }  // namespace vamcalc
