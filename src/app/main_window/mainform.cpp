@@ -141,27 +141,32 @@ void TForm1::Button1Click() {
     delete details_.data();
     details_ = new DetailsWindow(calculated_, decimalSeparator_, reports_, this);
     details_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(details_, &DetailsWindow::OffersAsked, this, &TForm1::ShowOffers);
     details_->show();
   });
 }
 
 void TForm1::OpenOffers() {
-  RunReported(reports_, [this] {
-    if (offers_) {
-      offers_->raise();
-      offers_->activateWindow();
-      return;
+  std::optional<LoanTerms> start;
+  if (ui_->Button1->isEnabled()) {
+    const TermsOutcome read = ReadLoanTerms(calculated_, decimalSeparator_);
+    if (const auto* terms = std::get_if<LoanTerms>(&read)) {
+      start = *terms;
     }
-    std::optional<LoanTerms> start;
-    if (ui_->Button1->isEnabled()) {
-      const TermsOutcome read = ReadLoanTerms(calculated_, decimalSeparator_);
-      if (const auto* terms = std::get_if<LoanTerms>(&read)) {
-        start = *terms;
-      }
+  }
+  ShowOffers(start, QDate::currentDate());
+}
+
+void TForm1::ShowOffers(const std::optional<LoanTerms>& start,
+                        QDate loanDate) {
+  RunReported(reports_, [&] {
+    // One window for the whole run, hidden when closed, so that offers
+    // typed over days of collecting them are there when it opens again,
+    // from whichever window asks.
+    if (!offers_) {
+      offers_ = new OffersWindow(std::nullopt, loanDate, reports_, this);
     }
-    offers_ = new OffersWindow(start, QDate::currentDate(), reports_, this);
-    offers_->setAttribute(Qt::WA_DeleteOnClose);
-    offers_->show();
+    offers_->Open(start, loanDate);
   });
 }
 

@@ -2,13 +2,16 @@
 // and the spelling; what they give back goes into the boxes and word labels.
 #pragma once
 
+#include <QDate>
 #include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "app/shared/reports.h"
 #include "loan/loan.h"
+#include "loan/methods.h"
 
 class QLabel;
 class QLineEdit;
@@ -64,9 +67,9 @@ class TForm1 : public QWidget {
   // error building the window is reported.
   void Button1Click();
 
-  // The offers command (Ctrl+K anywhere in the window): opens the offers
+  // The offers command (Ctrl+K anywhere in the window): shows the offers
   // window, offer 1 holding the amount, count and rate of the last
-  // Calculate that gave results, or brings forward the one already open.
+  // Calculate that gave results if nothing is typed in it.
   void OpenOffers();
 
   // Change handlers, one per box, each spelling its box into its words.
@@ -95,6 +98,9 @@ class TForm1 : public QWidget {
   // their text, marked as the previous number's.
   void LiveSpell(Field field);
   const FieldControls& Controls(Field field) const;
+  // Shows the one offers window of the run, made at the first call; offer 1
+  // takes `start` if nothing is typed in it. An error is reported.
+  void ShowOffers(const std::optional<LoanTerms>& start, QDate loanDate);
 
   std::unique_ptr<Ui::TForm1> ui_;
   Reports& reports_;

@@ -40,6 +40,9 @@ class OfferColumn : public QGroupBox {
   // The offer in the boxes: worked out, or the box that holds it back.
   SheetOffer Offer() const;
 
+  // Whether every box is empty.
+  bool Blank() const;
+
  signals:
   // The figures changed (or went).
   void Changed();

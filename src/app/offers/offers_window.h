@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,9 +39,17 @@ class OffersWindow : public QWidget {
                Reports& reports, QWidget* parent = nullptr);
   ~OffersWindow() override;
 
+  // Shows the window, brought forward, the flows dated from `loanDate`.
+  // Offer 1 takes `start` when no box of any offer holds anything.
+  void Open(const std::optional<LoanTerms>& start, QDate loanDate);
+
  private slots:
   void AddOffer();
   void RemoveOffer(OfferColumn* column);
+  // Puts the offer removed last back in its place.
+  void UndoRemove();
+  // A change after a removal: the removed offer is gone for good.
+  void ForgetRemoved();
   void Compare();
   void ShowFlows();
   void CopyComparison();
@@ -52,10 +61,16 @@ class OffersWindow : public QWidget {
   // The offer whose flows are shown, as an index into the offers.
   std::size_t PickedOffer() const;
   QByteArray FlowsPdf() const;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QDate loanDate_;
   Reports& reports_;
   std::vector<OfferColumn*> columns_;
+  // The offer removed last, out of the window, while it can still be put
+  // back.
+  std::unique_ptr<OfferColumn> removed_;
+  std::size_t removedAt_ = 0;
+  QPushButton* undo_ = nullptr;
   QHBoxLayout* columnsRow_ = nullptr;
   QPushButton* add_ = nullptr;
   QPushButton* copy_ = nullptr;
