@@ -17,7 +17,6 @@
 #include "app/details/method_panel.h"
 #include "app/details/schedule_delegate.h"
 #include "app/details/schedule_pdf.h"
-#include "app/offers/offers_window.h"
 #include "app/shared/export_bar.h"
 #include "app/shared/figure_table_model.h"
 #include "app/shared/figure_table_view.h"
@@ -237,16 +236,7 @@ void DetailsWindow::ShowDigits() {
 }
 
 void DetailsWindow::OpenOffers() {
-  RunReported(reports_, [this] {
-    if (offers_) {
-      offers_->raise();
-      offers_->activateWindow();
-      return;
-    }
-    offers_ = new OffersWindow(details_->Terms(), loanDate_->date(), reports_, this);
-    offers_->setAttribute(Qt::WA_DeleteOnClose);
-    offers_->show();
-  });
+  emit OffersAsked(details_->Terms(), loanDate_->date());
 }
 
 void DetailsWindow::OpenStanding() {

@@ -3,6 +3,7 @@
 // away (clipboard, CSV, PDF).
 #pragma once
 
+#include <QDate>
 #include <QPointer>
 #include <QWidget>
 #include <cstddef>
@@ -27,7 +28,6 @@ namespace vamcalc {
 class ExportBar;
 class FigureTableModel;
 class MethodPanel;
-class OffersWindow;
 class StandingWindow;
 
 class DetailsWindow : public QWidget {
@@ -42,12 +42,16 @@ class DetailsWindow : public QWidget {
                 Reports& reports, QWidget* parent = nullptr);
   ~DetailsWindow() override;
 
+ signals:
+  // The offers command: the offers window is to show, offer 1 holding
+  // `start` if nothing is typed in it, its flows dated from `loanDate`.
+  void OffersAsked(const std::optional<LoanTerms>& start, QDate loanDate);
+
  private slots:
   void ShowPickedSchedule();
   void ShowDigits();
   void UseChequeUnit();
-  // Opens the offers window, offer 1 holding this loan, or brings forward
-  // the one already open.
+  // Asks for the offers window with this loan and its loan date.
   void OpenOffers();
   // Opens the standing window for this loan by the method shown, or brings
   // forward the one already open.
@@ -77,7 +81,6 @@ class DetailsWindow : public QWidget {
   FigureTableModel* model_ = nullptr;
   ExportBar* exports_ = nullptr;
   QLabel* note_ = nullptr;
-  QPointer<OffersWindow> offers_;
   QPointer<StandingWindow> standing_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/main_window/mainform.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QDate>
@@ -141,27 +142,49 @@ void TForm1::Button1Click() {
     delete details_.data();
     details_ = new DetailsWindow(calculated_, decimalSeparator_, reports_, this);
     details_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(details_, &DetailsWindow::OffersAsked, this, &TForm1::ShowOffers);
     details_->show();
   });
 }
 
-void TForm1::OpenOffers() {
-  RunReported(reports_, [this] {
+void TForm1::OpenArguments(const QStringList& arguments) {
+  if (arguments.size() > 1) {
+    ShowOffers(std::nullopt, QDate::currentDate());
     if (offers_) {
-      offers_->raise();
-      offers_->activateWindow();
-      return;
+      offers_->OpenComparison(arguments.at(1));
     }
-    std::optional<LoanTerms> start;
-    if (ui_->Button1->isEnabled()) {
-      const TermsOutcome read = ReadLoanTerms(calculated_, decimalSeparator_);
-      if (const auto* terms = std::get_if<LoanTerms>(&read)) {
-        start = *terms;
-      }
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (offers_ && !offers_->MayClose()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void TForm1::OpenOffers() {
+  std::optional<LoanTerms> start;
+  if (ui_->Button1->isEnabled()) {
+    const TermsOutcome read = ReadLoanTerms(calculated_, decimalSeparator_);
+    if (const auto* terms = std::get_if<LoanTerms>(&read)) {
+      start = *terms;
     }
-    offers_ = new OffersWindow(start, QDate::currentDate(), reports_, this);
-    offers_->setAttribute(Qt::WA_DeleteOnClose);
-    offers_->show();
+  }
+  ShowOffers(start, QDate::currentDate());
+}
+
+void TForm1::ShowOffers(const std::optional<LoanTerms>& start,
+                        QDate loanDate) {
+  RunReported(reports_, [&] {
+    // One window for the whole run, hidden when closed, so that offers
+    // typed over days of collecting them are there when it opens again,
+    // from whichever window asks.
+    if (!offers_) {
+      offers_ = new OffersWindow(std::nullopt, loanDate, reports_, this);
+    }
+    offers_->Open(start, loanDate);
   });
 }
 

@@ -2,14 +2,19 @@
 // and the spelling; what they give back goes into the boxes and word labels.
 #pragma once
 
+#include <QDate>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "app/shared/reports.h"
 #include "loan/loan.h"
+#include "loan/methods.h"
 
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 
@@ -39,7 +44,16 @@ class TForm1 : public QWidget {
   explicit TForm1(Reports& reports = MessageBoxes(), QWidget* parent = nullptr);
   ~TForm1() override;
 
+  // Opens what the program was started with, `arguments` as
+  // QCoreApplication gives them: a comparison file after the program's
+  // name is shown in the offers window, or refused there with its reason.
+  void OpenArguments(const QStringList& arguments);
+
  protected:
+  // When the offers were changed and not saved, asks whether to save them
+  // first; cancelled, or the save not made, the window stays open.
+  void closeEvent(QCloseEvent* event) override;
+
   // Centres the window on the whole virtual desktop when first shown, but
   // keeps it, or at least its title bar, on the screen.
   void showEvent(QShowEvent* event) override;
@@ -64,9 +78,9 @@ class TForm1 : public QWidget {
   // error building the window is reported.
   void Button1Click();
 
-  // The offers command (Ctrl+K anywhere in the window): opens the offers
+  // The offers command (Ctrl+K anywhere in the window): shows the offers
   // window, offer 1 holding the amount, count and rate of the last
-  // Calculate that gave results, or brings forward the one already open.
+  // Calculate that gave results if nothing is typed in it.
   void OpenOffers();
 
   // Change handlers, one per box, each spelling its box into its words.
@@ -95,6 +109,9 @@ class TForm1 : public QWidget {
   // their text, marked as the previous number's.
   void LiveSpell(Field field);
   const FieldControls& Controls(Field field) const;
+  // Shows the one offers window of the run, made at the first call; offer 1
+  // takes `start` if nothing is typed in it. An error is reported.
+  void ShowOffers(const std::optional<LoanTerms>& start, QDate loanDate);
 
   std::unique_ptr<Ui::TForm1> ui_;
   Reports& reports_;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -179,6 +180,11 @@ void OfferColumn::SetCheapest(bool cheapest) {
 
 SheetOffer OfferColumn::Offer() const {
   return SheetOffer{worked_ ? &*worked_ : nullptr, heldBackBy_};
+}
+
+bool OfferColumn::Blank() const {
+  return std::all_of(boxes_.begin(), boxes_.end(),
+                     [](const Box& box) { return box.edit->text().isEmpty(); });
 }
 
 void OfferColumn::Rename() {

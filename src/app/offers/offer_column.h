@@ -48,6 +48,9 @@ class OfferColumn : public QGroupBox {
   // Shows `texts` in the boxes and choices, as typed, and works them out.
   void SetTexts(const OfferTexts& texts);
 
+  // Whether every box is empty.
+  bool Blank() const;
+
  signals:
   // The figures changed (or went).
   void Changed();

@@ -14,7 +14,10 @@
 #include <QUrl>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -138,7 +141,17 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   table_->setObjectName(QStringLiteral("Flows"));
   table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 6);
   layout->addWidget(table_);
-  layout->addWidget(exports_->Status());
+  auto* statusRow = new QHBoxLayout;
+  statusRow->addWidget(exports_->Status(), 1);
+  undo_ = new QPushButton(QStringLiteral("بازگرداندن"), this);
+  undo_->setObjectName(QStringLiteral("UndoRemove"));
+  undo_->setToolTip(QStringLiteral("پیشنهاد حذف‌شده را برمی‌گرداند (Ctrl+Z)"));
+  undo_->hide();
+  statusRow->addWidget(undo_);
+  layout->addLayout(statusRow);
+  connect(undo_, &QPushButton::clicked, this, &OffersWindow::UndoRemove);
+  auto* undoKey = new QShortcut(QKeySequence::Undo, this);
+  connect(undoKey, &QShortcut::activated, this, &OffersWindow::UndoRemove);
 
   connect(add_, &QPushButton::clicked, this, &OffersWindow::AddOffer);
   connect(copy, &QPushButton::clicked, this, &OffersWindow::CopyComparison);
@@ -203,16 +216,49 @@ QWidget* OffersWindow::BuildFlowsBar() {
   return bar;
 }
 
+void OffersWindow::Open(const std::optional<LoanTerms>& start,
+                        QDate loanDate) {
+  loanDate_ = loanDate;
+  const bool blank =
+      std::all_of(columns_.begin(), columns_.end(),
+                  [](const OfferColumn* column) { return column->Blank(); });
+  if (start && blank) {
+    const bool unsaved = Unsaved();
+    if (columns_.empty()) {
+      AddOffer();
+    }
+    columns_.front()->Fill(*start);
+    // The loan of the last Calculate is no offer typed here to lose.
+    if (!unsaved) {
+      kept_ = Texts();
+    }
+  }
+  ShowFlows();
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
 void OffersWindow::AddOffer() {
   if (columns_.size() >= kMaxOffers) {
     return;
   }
+  ForgetRemoved();
   auto* column = new OfferColumn(columns_.size(), reports_, this);
   column->setObjectName(QStringLiteral("Offer"));
   // Before the stretch, so that the offers keep to the right.
   columnsRow_->insertWidget(static_cast<int>(columns_.size()), column);
   columns_.push_back(column);
-  connect(column, &OfferColumn::Changed, this, &OffersWindow::Compare);
+  connect(column, &OfferColumn::Changed, this, [this] {
+    ForgetRemoved();
+    Compare();
+  });
+  // A box would take Ctrl+Z for its own typing, which came before the
+  // removal that the key is to undo.
+  for (QLineEdit* box : column->findChildren<QLineEdit*>()) {
+    box->installEventFilter(this);
+  }
   connect(column, &OfferColumn::RemoveClicked, this,
           [this, column] { RemoveOffer(column); });
   OrderTabs();
@@ -237,6 +283,7 @@ void OffersWindow::OrderTabs() {
     }
   }
   order.push_back(table_);
+  order.push_back(undo_);
   order.push_back(save_);
   order.push_back(open_);
   for (std::size_t i = 1; i < order.size(); ++i) {
@@ -249,14 +296,67 @@ void OffersWindow::RemoveOffer(OfferColumn* column) {
   if (at == columns_.end()) {
     return;
   }
+  ForgetRemoved();
+  exports_->Status()->setText(
+      kRightToLeftMessage +
+      QStringLiteral("%1 حذف شد.").arg(FromU16(
+          OfferName(static_cast<std::size_t>(at - columns_.begin()),
+                    Figures::Persian))));
+  removedAt_ = static_cast<std::size_t>(at - columns_.begin());
   columns_.erase(at);
-  // Deleted later: the click that asks for it is still being handled.
+  // Kept out of the window until the next change, for Ctrl+Z or the button
+  // to put back as it was.
   column->hide();
-  column->deleteLater();
+  columnsRow_->removeWidget(column);
+  column->setParent(nullptr);
+  removed_.reset(column);
+  undo_->show();
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     columns_[i]->SetIndex(i);
   }
+  add_->setEnabled(true);
   Compare();
+}
+
+void OffersWindow::UndoRemove() {
+  if (!removed_) {
+    return;
+  }
+  OfferColumn* column = removed_.release();
+  undo_->hide();
+  columns_.insert(columns_.begin() + static_cast<std::ptrdiff_t>(removedAt_),
+                  column);
+  columnsRow_->insertWidget(static_cast<int>(removedAt_), column);
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    columns_[i]->SetIndex(i);
+  }
+  column->show();
+  exports_->Status()->setText(
+      kRightToLeftMessage + QStringLiteral("%1 بازگردانده شد.")
+                                .arg(FromU16(OfferName(removedAt_,
+                                                       Figures::Persian))));
+  OrderTabs();
+  Compare();
+  // Where the hands were: in the offer, whose button has gone.
+  column->findChild<QLineEdit*>()->setFocus();
+}
+
+void OffersWindow::ForgetRemoved() {
+  if (!removed_) {
+    return;
+  }
+  // Never called from the removed offer's own handlers: it is out of the
+  // window and can change no more.
+  removed_.reset();
+  undo_->hide();
+}
+
+bool OffersWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (removed_ && event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+    return true;  // left unaccepted: the window's Ctrl+Z takes the key
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 std::vector<SheetOffer> OffersWindow::Offers() const {
@@ -357,16 +457,43 @@ void OffersWindow::TellFailure(const QString& what, const QString& why) {
   reports_.ShowError(message);
 }
 
-void OffersWindow::AskAndSave() {
+bool OffersWindow::AskAndSave() {
   const QString path = AskSavePath(
       this, QStringLiteral("ذخیرهٔ مقایسهٔ پیشنهادها"),
       path_.isEmpty() ? QStringLiteral("مقایسهٔ-پیشنهادها.%1")
                             .arg(QLatin1StringView(kOffersFileSuffix))
                       : path_,
       FileFilter());
-  if (!path.isEmpty()) {
-    SaveComparison(path);
+  return !path.isEmpty() && SaveComparison(path);
+}
+
+bool OffersWindow::MayClose() {
+  if (!Unsaved()) {
+    return true;
   }
+  show();
+  raise();
+  activateWindow();
+  QMessageBox box(QMessageBox::Warning, Title(),
+                  QStringLiteral("پیشنهادها ذخیره نشده‌اند. پیش از بستن "
+                                 "برنامه ذخیره شوند؟"),
+                  QMessageBox::NoButton, this);
+  // A dialog is a window of its own, which takes the application's
+  // direction rather than its parent's.
+  box.setLayoutDirection(Qt::RightToLeft);
+  QPushButton* save =
+      box.addButton(QStringLiteral("ذخیره…"), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      box.addButton(QStringLiteral("ذخیره نشود"), QMessageBox::DestructiveRole);
+  QPushButton* stay =
+      box.addButton(QStringLiteral("انصراف"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(stay);
+  box.exec();
+  if (box.clickedButton() == discard) {
+    return true;
+  }
+  return box.clickedButton() == save && AskAndSave();
 }
 
 void OffersWindow::AskAndOpen() {
@@ -436,6 +563,8 @@ bool OffersWindow::OpenComparison(const QString& path) {
   for (std::size_t i = 0; i < offers.size(); ++i) {
     columns_[i]->SetTexts(offers[i]);
   }
+  // The offers the file replaced are not to be put back into it.
+  ForgetRemoved();
   kept_ = Texts();
   path_ = path;
   exports_->Status()->setText(

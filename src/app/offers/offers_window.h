@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,15 @@ class OffersWindow : public QWidget {
   // since the window was made).
   bool Unsaved() const;
 
+  // Whether the program may close: when the offers are unsaved, shows the
+  // window and asks whether to save them, discard them or stay. True once
+  // they are saved or discarded; false for staying or a save not made.
+  bool MayClose();
+
+  // Shows the window, brought forward, the flows dated from `loanDate`.
+  // Offer 1 takes `start` when no box of any offer holds anything.
+  void Open(const std::optional<LoanTerms>& start, QDate loanDate);
+
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -63,6 +73,10 @@ class OffersWindow : public QWidget {
  private slots:
   void AddOffer();
   void RemoveOffer(OfferColumn* column);
+  // Puts the offer removed last back in its place.
+  void UndoRemove();
+  // A change after a removal: the removed offer is gone for good.
+  void ForgetRemoved();
   void Compare();
   void ShowFlows();
   void CopyComparison();
@@ -79,15 +93,23 @@ class OffersWindow : public QWidget {
   std::size_t PickedOffer() const;
   QByteArray FlowsPdf() const;
   std::vector<OfferTexts> Texts() const;
-  void AskAndSave();
+  // Asks where to save and saves there; returns whether it was saved.
+  bool AskAndSave();
   void AskAndOpen();
   // Tells on the status line and in the reports that `what` failed, and
   // why.
   void TellFailure(const QString& what, const QString& why);
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   QDate loanDate_;
   Reports& reports_;
   std::vector<OfferColumn*> columns_;
+  // The offer removed last, out of the window, while it can still be put
+  // back.
+  std::unique_ptr<OfferColumn> removed_;
+  std::size_t removedAt_ = 0;
+  QPushButton* undo_ = nullptr;
   QHBoxLayout* columnsRow_ = nullptr;
   QPushButton* add_ = nullptr;
   QPushButton* copy_ = nullptr;

@@ -8,5 +8,6 @@ int main(int argc, char** argv) {
   app->setDesktopFileName(QStringLiteral("vamcalc"));
   vamcalc::TForm1 form;
   form.show();
+  form.OpenArguments(QCoreApplication::arguments());
   return app->exec();
 }

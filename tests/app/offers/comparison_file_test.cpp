@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -74,17 +76,7 @@ struct WindowFixture {
     QCoreApplication::processEvents();
   }
 
-  // The effective rate of `offer`, as a screen reader hears it.
-  QString Effective(int offer) const {
-    const QString prefix = u"نرخ مؤثر سالانه"_s + Suffix(offer) + u": "_s;
-    for (QLabel* label : window.findChildren<QLabel*>()) {
-      if (label->isVisibleTo(&window) &&
-          label->accessibleName().startsWith(prefix)) {
-        return label->accessibleName().mid(prefix.size());
-      }
-    }
-    return u"(none)"_s;
-  }
+  QString Effective(int offer) const;
 
   // The text of every box of every offer shown, and each list's pick.
   QStringList Shown() const {
@@ -111,6 +103,22 @@ struct WindowFixture {
   RecordingReports reports;
   OffersWindow window;
 };
+
+// The effective rate of `offer` in `window`, as a screen reader hears it.
+QString Effective(const QWidget& window, int offer) {
+  const QString prefix = u"نرخ مؤثر سالانه"_s + Suffix(offer) + u": "_s;
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->isVisibleTo(&window) &&
+        label->accessibleName().startsWith(prefix)) {
+      return label->accessibleName().mid(prefix.size());
+    }
+  }
+  return u"(none)"_s;
+}
+
+QString WindowFixture::Effective(int offer) const {
+  return ::Effective(window, offer);
+}
 
 // The four offers of 1 000 000 000 typed with the keys: 23 % equal
 // instalments; 18 % with a 1 % fee and 200 000 000 blocked at 5 %; a shop's
@@ -139,13 +147,15 @@ void TypeFourOffers(const WindowFixture& f) {
 const QStringList kFourRates = {u"۲۵٫۵۹٪"_s, u"۲۷٫۰۷٪"_s, u"۲۳٫۷۴٪"_s,
                                 u"۲۰٫۲۰٪"_s};
 
-QStringList Rates(const WindowFixture& f) {
+QStringList Rates(const QWidget& window) {
   // Offers added to a shown window show when the event loop comes round.
   QCoreApplication::processEvents();
   QStringList rates;
-  for (int offer = 1; offer <= 4; ++offer) rates << f.Effective(offer);
+  for (int offer = 1; offer <= 4; ++offer) rates << Effective(window, offer);
   return rates;
 }
+
+QStringList Rates(const WindowFixture& f) { return Rates(f.window); }
 
 // Once the next modal file dialog is up, goes to the folder of `path`,
 // types its name into the dialog's name box with the keys and presses
@@ -387,6 +397,104 @@ class ComparisonFileTest : public QObject {
                  u"مقایسه ذخیره نشد: در پیشنهاد ۱، «کارمزد (مبلغ)» نویسه‌ای "
                  u"نامعتبر دارد"_s),
              qPrintable(f.reports.errors.front()));
+  }
+
+  // `vamcalc offers.vamcalc` shows the offers of the file in the offers
+  // window, over the main window; without a file, no offers window.
+  void commandLineOpensTheFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"offers.vamcalc"_s);
+    WriteFile(path, FourOffersFile());
+    FormFixture bare;
+    bare.form.OpenArguments({u"vamcalc"_s});
+    QCOMPARE(bare.form.findChild<OffersWindow*>(), nullptr);
+
+    FormFixture main;
+    main.form.OpenArguments({u"vamcalc"_s, path});
+    auto* offers = main.form.findChild<OffersWindow*>();
+    QVERIFY(offers != nullptr);
+    QVERIFY(offers->isVisible());
+    QCOMPARE(Rates(*offers), kFourRates);
+    QVERIFY(!offers->Unsaved());
+    QVERIFY(main.reports.errors.isEmpty());
+  }
+
+  // Closing the program with offers changed and unsaved asks once: save
+  // (and the program closes once saved), discard, or stay.
+  void quitAsksForUnsavedOffers_data() {
+    QTest::addColumn<QString>("answer");    // the button pressed
+    QTest::addColumn<bool>("fileChosen");   // in the save dialog after it
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("save") << u"ذخیره…"_s << true << true;
+    QTest::newRow("save, dialog cancelled") << u"ذخیره…"_s << false << false;
+    QTest::newRow("discard") << u"ذخیره نشود"_s << false << true;
+    QTest::newRow("stay") << u"انصراف"_s << false << false;
+    QTest::newRow("Esc") << QString() << false << false;
+  }
+
+  void quitAsksForUnsavedOffers() {
+    QFETCH(QString, answer);
+    QFETCH(bool, fileChosen);
+    QFETCH(bool, closed);
+#ifdef Q_OS_WIN
+    if (answer == u"ذخیره…"_s) {
+      QSKIP("Windows shows its own file dialogs, which the keys of a test "
+            "cannot reach");
+    }
+#endif
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kept.vamcalc"_s);
+    FormFixture main;
+    QVERIFY(QTest::qWaitForWindowActive(&main.form));
+    QTest::keyClick(main.Box(Field::Amount), Qt::Key_K, Qt::ControlModifier);
+    auto* offers = main.form.findChild<OffersWindow*>();
+    QVERIFY(offers != nullptr);
+    // Opened and closed untouched, nothing to ask about.
+    QVERIFY(!offers->Unsaved());
+    offers->close();
+    QVERIFY(main.form.close());
+    main.form.show();
+    QTest::keyClick(main.Box(Field::Amount), Qt::Key_K, Qt::ControlModifier);
+    auto* amount = offers->findChild<QLineEdit*>(u"Box0"_s);
+    amount->setFocus();
+    TypeText(amount, u"1000000000"_s);
+    offers->close();
+
+    int asked = 0;
+    QStringList buttons;
+    bool fileAnswered = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      ++asked;
+      QVERIFY(box->text().startsWith(u"پیشنهادها ذخیره نشده‌اند"_s));
+      QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
+      for (QAbstractButton* button : box->buttons()) buttons << button->text();
+      if (answer.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+      }
+      if (fileChosen) {
+        AnswerFileDialog(path, fileAnswered);
+      } else {
+        QTimer::singleShot(0, [] {
+          if (auto* dialog = qobject_cast<QFileDialog*>(
+                  QApplication::activeModalWidget())) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+          }
+        });
+      }
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == answer) QTest::keyClick(button, Qt::Key_Space);
+      }
+    });
+    QCOMPARE(main.form.close(), closed);
+    QCOMPARE(asked, 1);
+    QCOMPARE(buttons.size(), 3);
+    QCOMPARE(fileAnswered, fileChosen);
+    QCOMPARE(QFile::exists(path), fileChosen);
+    QCOMPARE(main.form.isVisible(), !closed);
+    QCOMPARE(offers->Unsaved(), !fileChosen);
   }
 };
 

@@ -136,6 +136,22 @@ struct OffersFixture {
   OffersWindow window;
 };
 
+// Calculates 300 000 000 over 36 instalments at 4 % in `main` and opens
+// the details window with Ctrl+J, made the active window.
+vamcalc::DetailsWindow* OpenDetails(const FormFixture& main) {
+  main.Fill(u"300000000"_s, u"36"_s, u"4"_s);
+  QTest::keyClick(main.Box(Field::Rate), Qt::Key_Return);
+  QTest::keyClick(main.Box(Field::Rate), Qt::Key_J, Qt::ControlModifier);
+  auto* details = main.form.findChild<vamcalc::DetailsWindow*>();
+  if (details == nullptr) return nullptr;
+  details->activateWindow();
+  return QTest::qWaitFor([details] {
+           return QApplication::activeWindow() == details;
+         })
+             ? details
+             : nullptr;
+}
+
 const QStringList kFigures = {u"دریافتی در آغاز"_s, u"قسط نخست"_s,
                               u"قسط آخر"_s,         u"جمع پرداختی"_s,
                               u"هزینهٔ وام"_s,       u"نرخ مؤثر سالانه"_s,
@@ -580,21 +596,117 @@ class OffersWindowTest : public QObject {
     QTest::keyClick(main.Box(Field::Rate), Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(main.form.findChildren<OffersWindow*>().size(), 1);
     QCOMPARE(amount->text(), u"10000000000"_s);
-
-    offers->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(offers.isNull());
     QVERIFY(main.reports.errors.isEmpty());
+  }
+
+  // Offers are collected over days: closing the window, by Esc or with the
+  // details window it was asked from, keeps them for the next opening, and
+  // a new loan's terms do not overwrite what was typed.
+  void offersKeptAcrossClosing() {
+    FormFixture main;
+    QVERIFY(QTest::qWaitForWindowActive(&main.form));
+    vamcalc::DetailsWindow* details = OpenDetails(main);
+    QVERIFY(details);
+    QTest::keyClick(details, Qt::Key_K, Qt::ControlModifier);
+    QPointer<OffersWindow> offers = main.form.findChild<OffersWindow*>();
+    QVERIFY(offers);
+    QVERIFY(QTest::qWaitForWindowActive(offers));
+    auto* add = offers->findChild<QPushButton*>(u"AddOffer"_s);
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QList<QLineEdit*> amounts;
+    for (QLineEdit* box : offers->findChildren<QLineEdit*>(u"Box0"_s)) {
+      amounts << box;
+    }
+    QCOMPARE(amounts.size(), 2);
+    amounts[1]->setFocus();
+    TypeText(amounts[1], u"700"_s);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!offers->isVisible());
+    details->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main.Fill(u"900000000"_s, u"12"_s, u"18"_s);
+    QTest::keyClick(main.Box(Field::Rate), Qt::Key_Return);
+    main.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main.form));
+    QTest::keyClick(main.Box(Field::Rate), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(offers);
+    QVERIFY(offers->isVisible());
+    QCOMPARE(offers->findChildren<OfferColumn*>().size(), 2);
+    QCOMPARE(amounts[0]->text(), u"300000000"_s);
+    QCOMPARE(amounts[1]->text(), u"700"_s);
+    QCOMPARE(main.form.findChildren<OffersWindow*>().size(), 1);
+    QVERIFY2(main.reports.errors.isEmpty(),
+             qPrintable(main.reports.errors.join(u'\n')));
+  }
+
+  // «حذف» can be taken back, by the button the status line shows or by
+  // Ctrl+Z even from a box that has typing of its own to undo, until the
+  // next change; the offer comes back in its place with what it held.
+  void removalUndone_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<bool>("changedFirst");
+    QTest::newRow("button") << false << false;
+    QTest::newRow("ctrlZ") << true << false;
+    QTest::newRow("lostAfterAChange") << true << true;
+  }
+  void removalUndone() {
+    QFETCH(bool, byKey);
+    QFETCH(bool, changedFirst);
+    OffersFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.AddOffer();
+    f.AddOffer();
+    f.Type(u"مبلغ وام"_s, 1, u"100"_s);
+    f.Type(u"مبلغ وام"_s, 2, u"200"_s);
+    f.Type(u"مبلغ وام"_s, 3, u"300"_s);
+    QPushButton* remove = f.Named<QPushButton>(u"حذف"_s, 2);
+    remove->setFocus();
+    QTest::keyClick(remove, Qt::Key_Space);
+    QCOMPARE(f.Columns().size(), 2);
+    auto* undo = f.window.findChild<QPushButton*>(u"UndoRemove"_s);
+    QVERIFY(undo->isVisible());
+    QVERIFY(f.window.findChild<QLabel*>(u"SaveStatus"_s)
+                ->text()
+                .endsWith(u"پیشنهاد ۲ حذف شد."_s));
+    QLineEdit* third = f.Named<QLineEdit>(u"مبلغ وام"_s, 2);
+    QCOMPARE(third->text(), u"300"_s);
+    if (changedFirst) {
+      third->setFocus();
+      TypeText(third, u"0"_s);
+      QVERIFY(!undo->isVisible());
+    }
+    if (byKey) {
+      third->setFocus();
+      QTest::keyClick(third, Qt::Key_Z, Qt::ControlModifier);
+    } else {
+      undo->setFocus();
+      QTest::keyClick(undo, Qt::Key_Space);
+    }
+    if (changedFirst) {
+      QCOMPARE(f.Columns().size(), 2);
+      // The key went to the box, which took back its own typing.
+      QVERIFY(third->text() != u"3000"_s);
+      return;
+    }
+    QCOMPARE(f.Columns().size(), 3);
+    QVERIFY(!undo->isVisible());
+    QCOMPARE(f.Named<QLineEdit>(u"مبلغ وام"_s, 2)->text(), u"200"_s);
+    QCOMPARE(f.Named<QLineEdit>(u"مبلغ وام"_s, 3)->text(), u"300"_s);
+    QCOMPARE(QApplication::focusWidget(), f.Named<QLineEdit>(u"مبلغ وام"_s, 2));
+    QVERIFY(f.Verdict().contains(u"پیشنهاد ۳"_s));
   }
 
   // The details window's button, last in its tab order but for the
   // standing window's, and its Ctrl+K open the offers window with its loan.
   void opensFromTheDetailsWindow() {
-    RecordingReports reports;
-    vamcalc::DetailsWindow details({u"300000000", u"36", u"4.5"}, u'.',
-                                   reports);
-    details.show();
-    QVERIFY(QTest::qWaitForWindowActive(&details));
+    FormFixture main;
+    QVERIFY(QTest::qWaitForWindowActive(&main.form));
+    vamcalc::DetailsWindow* found = OpenDetails(main);
+    QVERIFY(found);
+    vamcalc::DetailsWindow& details = *found;
     auto* button = details.findChild<QPushButton*>(u"OpenOffers"_s);
     QVERIFY(button);
     QCOMPARE(button->text(), u"مقایسهٔ پیشنهادها…"_s);
@@ -606,15 +718,18 @@ class OffersWindowTest : public QObject {
     details.findChild<QDateEdit*>(u"LoanDate"_s)
         ->setDate(vamcalc::JalaliCalendar().dateFromParts(1404, 6, 31));
     QTest::keyClick(&details, Qt::Key_K, Qt::ControlModifier);
-    auto* offers = details.findChild<OffersWindow*>();
+    auto* offers = main.form.findChild<OffersWindow*>();
     QVERIFY(offers);
-    QCOMPARE(offers->findChild<QLineEdit*>(u"Box2"_s)->text(), u"4.5"_s);
+    QVERIFY(offers->isVisible());
+    QCOMPARE(offers->findChild<QLineEdit*>(u"Box2"_s)->text(), u"4"_s);
     // The flows are dated from the details window's loan date.
     QAbstractItemModel* flows =
         offers->findChild<QTableView*>(u"Flows"_s)->model();
     QCOMPARE(flows->index(1, 1).data().toString(), u"۱۴۰۴/۰۷/۳۰"_s);
-    QVERIFY(reports.errors.isEmpty());
+    QVERIFY2(main.reports.errors.isEmpty(),
+             qPrintable(main.reports.errors.join(u'\n')));
   }
+
 
   // Before any Calculate there is no loan to start from.
   void opensEmptyBeforeCalculate() {

@@ -52,9 +52,11 @@ class ScratchTheme {
   QString name_;
 };
 
-// The icon `f`'s window shows once it has drawn its first frame.
+// The icon `f`'s window shows once it has drawn its first frame, or null
+// when it shows none within the wait; the callers check which.
 QIcon ShownIcon(const FormFixture& f) {
-  QTest::qWaitFor([&f] { return !f.form.windowIcon().isNull(); });
+  static_cast<void>(
+      QTest::qWaitFor([&f] { return !f.form.windowIcon().isNull(); }));
   return f.form.windowIcon();
 }
 
