@@ -6,6 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
+#include <vector>
+#include <string>
+#include <string_view>
 
 #include "app/shared/reports.h"
 #include "loan/methods.h"
@@ -13,6 +17,7 @@
 #include "present/offer_sheet.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,8 +42,21 @@ class OfferColumn : public QGroupBox {
   // Marks the offer as the cheapest, in words, or takes the mark away.
   void SetCheapest(bool cheapest);
 
-  // The offer in the boxes: worked out, or the box that holds it back.
+  // The offer in the boxes: worked out, or the box that holds it back;
+  // and its name as typed.
   SheetOffer Offer() const;
+
+  // The height each line of the offer needs now, top first: a box and
+  // its caption, the line under a box that says what is wrong with it, a
+  // figure. Every offer has the same lines.
+  std::vector<int> LineHeights() const;
+
+  // Keeps each line at least as high as `heights` (as LineHeights gives
+  // them), so that the lines of all offers stand level whatever is shown
+  // under a box of one of them.
+  void KeepLinesLevel(std::span<const int> heights);
+
+  QSize minimumSizeHint() const override;
 
  signals:
   // The figures changed (or went).
@@ -52,6 +70,12 @@ class OfferColumn : public QGroupBox {
     QLabel* mistake;
   };
 
+  void resizeEvent(QResizeEvent* event) override;
+
+  // A new line of the grid: its number; or filled with a caption at the
+  // right and a field.
+  int AddLine();
+  void AddLine(QWidget* caption, QWidget* field);
   void AddBox(OfferField field);
   void AddPrice();
   QComboBox* AddChoice(const QString& caption);
@@ -59,6 +83,11 @@ class OfferColumn : public QGroupBox {
   void WorkOut();
   void ShowFigures();
   void Rename();
+  // The title in the room of the frame, cut short when it is longer; whole
+  // in the tooltip then.
+  void ShowTitle();
+  // "caption، name": a part of the offer as a screen reader names it.
+  QString PartName(std::u16string_view caption) const;
   // The grace interest's list, off with the reason for a quoted instalment,
   // which has no grace interest to pay.
   void ShowGraceChoice();
@@ -66,8 +95,14 @@ class OfferColumn : public QGroupBox {
   Reports& reports_;
   std::size_t index_;
   bool cheapest_ = false;
+  std::u16string shownName_;  // as OfferName gives it
+  QString fullTitle_;
   std::optional<WorkedOffer> worked_;
   OfferField heldBackBy_ = OfferField::Amount;  // while `worked_` is empty
+  QGridLayout* grid_ = nullptr;
+  int lines_ = 0;  // of the grid
+  int lineGap_ = 0;  // the style's space between lines, in each line
+  QLineEdit* name_ = nullptr;
   std::array<Box, kOfferFieldCount> boxes_{};  // by OfferField
   QComboBox* method_ = nullptr;
   QComboBox* priceKind_ = nullptr;

@@ -38,6 +38,9 @@ class OffersWindow : public QWidget {
                Reports& reports, QWidget* parent = nullptr);
   ~OffersWindow() override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private slots:
   void AddOffer();
   void RemoveOffer(OfferColumn* column);
@@ -48,6 +51,10 @@ class OffersWindow : public QWidget {
  private:
   QWidget* BuildFlowsBar();
   void OrderTabs();
+  // The results table as high as its lines.
+  void FitResults();
+  // The same line of every offer as high as the highest of them.
+  void LevelOffers();
   std::vector<SheetOffer> Offers() const;
   // The offer whose flows are shown, as an index into the offers.
   std::size_t PickedOffer() const;
@@ -56,10 +63,13 @@ class OffersWindow : public QWidget {
   QDate loanDate_;
   Reports& reports_;
   std::vector<OfferColumn*> columns_;
+  QWidget* offersRow_ = nullptr;
   QHBoxLayout* columnsRow_ = nullptr;
   QPushButton* add_ = nullptr;
   QPushButton* copy_ = nullptr;
   QWidget* flowsBar_ = nullptr;
+  FigureTableModel* results_ = nullptr;
+  QTableView* resultsTable_ = nullptr;
   QLabel* verdict_ = nullptr;
   QComboBox* flowsOffer_ = nullptr;
   FigureTableModel* flows_ = nullptr;
