@@ -56,6 +56,8 @@ struct RateCellCase {
   std::u16string_view effective;
 };
 
+void PrintTo(const RateCellCase& c, std::ostream* os) { *os << c.name; }
+
 class OfferResultsRateTest : public testing::TestWithParam<RateCellCase> {};
 
 // An offer without a rate says so in a few words, the whole reason being

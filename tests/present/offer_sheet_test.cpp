@@ -93,6 +93,8 @@ struct NameCase {
   std::u16string shown;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
 class OfferNameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(OfferNameTest, DecidesTheName) {
@@ -361,6 +363,8 @@ struct FileNameCase {
   std::u16string typed;
   std::u16string fileName;
 };
+
+void PrintTo(const FileNameCase& c, std::ostream* os) { *os << c.name; }
 
 class FlowsFileNameTest : public testing::TestWithParam<FileNameCase> {};
 

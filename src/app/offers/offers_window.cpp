@@ -102,7 +102,8 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   table_->setObjectName(QStringLiteral("Flows"));
   // The headings and two months, room enough to show what it is; it gives
   // up the rest of its room first when the window is small.
-  table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 3 +
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                           table_->verticalHeader()->defaultSectionSize() * 2 +
                            2 * table_->frameWidth());
   flowsLayout->addWidget(table_, 1);
 
