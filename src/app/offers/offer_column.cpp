@@ -246,9 +246,8 @@ void OfferColumn::Rename() {
   // filled in, so that the number follows the offer when one before it goes.
   name_->setPlaceholderText(FromU16(OfferName(u"", index_, kFigures)));
   shownName_ = OfferName(ToU16(name_->text()), index_, kFigures);
-  const QString title = FromU16(OfferTitle(shownName_, cheapest_));
-  setAccessibleName(title);
-  fullTitle_ = title;
+  // Whole to a screen reader, and cut to the room there is on the screen.
+  setAccessibleName(FromU16(OfferTitle(shownName_, cheapest_)));
   ShowTitle();
   name_->setAccessibleName(PartName(kNameCaption));
   for (std::size_t field = 0; field < boxes_.size(); ++field) {
@@ -270,10 +269,11 @@ void OfferColumn::Rename() {
 void OfferColumn::ShowTitle() {
   // Cut to the room of the frame: a long name must not widen the offer.
   const int room = contentsRect().width() - 2 * fontMetrics().averageCharWidth();
-  const QString shown = fontMetrics().elidedText(fullTitle_, Qt::ElideRight,
-                                                 std::max(0, room));
+  const QString title = accessibleName();
+  const QString shown =
+      fontMetrics().elidedText(title, Qt::ElideRight, std::max(0, room));
   setTitle(shown);
-  setToolTip(shown == fullTitle_ ? QString() : fullTitle_);
+  setToolTip(shown == title ? QString() : title);
 }
 
 QSize OfferColumn::minimumSizeHint() const {

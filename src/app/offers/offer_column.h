@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/shared/reports.h"
 #include "loan/methods.h"
@@ -96,7 +96,6 @@ class OfferColumn : public QGroupBox {
   std::size_t index_;
   bool cheapest_ = false;
   std::u16string shownName_;  // as OfferName gives it
-  QString fullTitle_;
   std::optional<WorkedOffer> worked_;
   OfferField heldBackBy_ = OfferField::Amount;  // while `worked_` is empty
   QGridLayout* grid_ = nullptr;

@@ -83,14 +83,14 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
 
   // The columns scroll rather than squeeze their boxes when the window is
   // small; offer 1 stands at the right.
-  offersRow_ = new QWidget(this);
-  columnsRow_ = new QHBoxLayout(offersRow_);
+  auto* row = new QWidget(this);
+  columnsRow_ = new QHBoxLayout(row);
   columnsRow_->setContentsMargins(0, 0, 0, 0);
   columnsRow_->addStretch(1);
   auto* area = new QScrollArea(this);
   area->setObjectName(QStringLiteral("Offers"));
   area->setWidgetResizable(true);
-  area->setWidget(offersRow_);
+  area->setWidget(row);
 
   flows_ = new FigureTableModel(std::make_shared<const OfferFlowsTable>(), this);
   auto* flowsPane = new QWidget(this);
@@ -107,8 +107,9 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
                            2 * table_->frameWidth());
   flowsLayout->addWidget(table_, 1);
 
-  // The months of one offer yield to the offers' boxes, and take what the
-  // boxes do not need; the user may move the line between them.
+  // The months of one offer start at their smallest and stay so as the
+  // window grows, the offers' boxes taking the room; the user may move the
+  // line between them.
   auto* split = new QSplitter(Qt::Vertical, this);
   split->setObjectName(QStringLiteral("OffersAndFlows"));
   split->setChildrenCollapsible(false);
@@ -191,8 +192,8 @@ void OffersWindow::AddOffer() {
 void OffersWindow::OrderTabs() {
   // Offers come and go after the controls below them were made, and Tab
   // would follow the order of making: it should go through the offers,
-  // right to left, before the month table.
-  // A list's popup, once made, is a window of its own: not in the order.
+  // right to left, before the month table. A list's popup, once made, is
+  // a window of its own, not in the order.
   const auto tabbed = [this](const QWidget* widget) {
     return (widget->focusPolicy() & Qt::TabFocus) != 0 &&
            widget->window() == this;

@@ -63,7 +63,6 @@ class OffersWindow : public QWidget {
   QDate loanDate_;
   Reports& reports_;
   std::vector<OfferColumn*> columns_;
-  QWidget* offersRow_ = nullptr;
   QHBoxLayout* columnsRow_ = nullptr;
   QPushButton* add_ = nullptr;
   QPushButton* copy_ = nullptr;
