@@ -115,9 +115,10 @@ std::vector<TermText> OfferTermTexts(const OfferTerms& terms, Figures figures);
 TableHead FlowsHead(const SheetOffer& offer, std::size_t index);
 
 // The file name offered for the flows of `offer`, offer `index`, with
-// `suffix` ("csv"): its name in plain figures, cut to 40 letters, with a
-// "-" for each space and each character a file name cannot hold on Linux
-// or Windows. Never throws but for memory.
+// `suffix` ("csv"): «جریان-پول-» and its name in plain figures, cut to 40
+// UTF-16 units (never inside a letter), a "-" for each space and each
+// character a file name cannot hold on Linux or Windows. Never throws but
+// for memory.
 std::u16string FlowsFileName(const SheetOffer& offer, std::size_t index,
                              std::u16string_view suffix);
 
