@@ -1,13 +1,15 @@
-// Hammers the cleaning of pasted text and the digit mapping behind it, held
-// to ICU's character properties instead of the program's own lists: every
-// code unit maps to the ASCII digit of an Arabic-script decimal digit or to
-// itself; a paste comes out as a cleaning written apart from the program
-// (Bidi_Control, ZWSP and BOM dropped, White_Space trimmed, "٫" made the
-// separator, proper groups of three found by a regular expression) gives
-// it. Cleaning twice changes nothing more and keeps every digit. A number
-// dressed as a person copies it (grouped, in Persian digits, with marks and
-// blanks around) comes back as the plain number it was made from, readable,
-// when its groups are proper.
+// Hammers the cleaning of pasted text and of typed names, and the digit
+// mapping behind them, held to ICU's character properties instead of the
+// program's own lists: every code unit maps to the ASCII digit of an
+// Arabic-script decimal digit or to itself; a paste comes out as a cleaning
+// written apart from the program (Bidi_Control, ZWSP and BOM dropped,
+// White_Space trimmed, "٫" made the separator, proper groups of three found
+// by a regular expression) gives it, and as a name with the same marks
+// dropped and each run of White_Space one space. Cleaning twice changes
+// nothing more and keeps every digit. A number dressed as a person copies
+// it (grouped, in Persian digits, with marks and blanks around) comes back
+// as the plain number it was made from, readable, when its groups are
+// proper.
 
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
@@ -85,6 +87,25 @@ std::u16string AsciiDigitsOf(std::u16string_view text) {
   return digits;
 }
 
+// `typed` as one line of a name, written apart from CleanName: the same
+// marks dropped, every run of White_Space one space, none at the ends.
+std::u16string ExpectedName(std::u16string_view typed) {
+  std::u16string name;
+  for (const char16_t c : typed) {
+    if (u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL) || c == 0x200B ||
+        c == 0xFEFF) {
+      continue;
+    }
+    if (u_isUWhiteSpace(c)) {
+      if (!name.empty() && name.back() != u' ') name += u' ';
+    } else {
+      name += c;
+    }
+  }
+  if (!name.empty() && name.back() == u' ') name.pop_back();
+  return name;
+}
+
 void CheckPaste(std::u16string_view pasted, char16_t separator) {
   const std::u16string input =
       std::u16string(pasted) + u" | separator " + separator;
@@ -102,6 +123,10 @@ void CheckPaste(std::u16string_view pasted, char16_t separator) {
   }
   if (AsciiDigitsOf(clean) != AsciiDigitsOf(pasted)) {
     Fail("the cleaning lost, added or reordered a digit", input);
+  }
+  // The same paste into a name box.
+  if (CleanName(pasted) != ExpectedName(pasted)) {
+    Fail("the name differs from the independent cleaning", input);
   }
 }
 

@@ -1,8 +1,12 @@
-// Saves a picture of the offers window for the README: four offers of
-// 1 000 000 000 side by side (equal instalments at 23 percent, the same by
-// the quick rule, with a 2 percent fee, and 40 000 000 quoted over 36
-// months) and the verdict, at scale 1 as a desktop shows it.
-// Usage: vamcalc_offers_screenshot FILE.png
+// Saves a picture of the offers window for the README: the four offers of
+// 1 000 000 000 a borrower brings home, each under its name («بانک الف»:
+// equal instalments at 23 percent over 60 months; «بانک ب»: 18 percent with
+// a 1 percent fee and 200 000 000 blocked at 5 percent; «فروشگاه ج»: 36
+// quoted instalments of 40 000 000 after 3 months' grace; «بانک د»: 20
+// percent over 48 months, 6 months' grace spread), the results and the
+// verdict, at scale 1 as a desktop shows it, at the window's first size of
+// 1100 × 760 or the size given.
+// Usage: vamcalc_offers_screenshot FILE.png [WIDTH HEIGHT]
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,12 +20,12 @@
 #include "app/start_up/guarded_application.h"
 #include "loan/methods.h"
 #include "present/due_dates.h"
-#include "present/method_table.h"
 #include "window_picture.h"
 
 namespace {
 
-// The box or choice of offer `offer` (from 1) whose caption is `caption`.
+// The box or choice of offer `offer` (from 1, not yet named) whose caption
+// is `caption`.
 template <class Widget>
 Widget* Named(const QWidget& window, const QString& caption, int offer) {
   const QString name = caption + QStringLiteral("، پیشنهاد ") +
@@ -33,11 +37,17 @@ Widget* Named(const QWidget& window, const QString& caption, int offer) {
   std::exit(1);
 }
 
+void Fill(const QWidget& window, const QString& caption, int offer,
+          const QString& text) {
+  Named<QLineEdit>(window, caption, offer)->setText(text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: vamcalc_offers_screenshot FILE.png\n");
+  if (argc != 2 && argc != 4) {
+    std::fprintf(stderr,
+                 "usage: vamcalc_offers_screenshot FILE.png [WIDTH HEIGHT]\n");
     return 2;
   }
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
@@ -53,22 +63,33 @@ int main(int argc, char** argv) {
     window.findChild<QPushButton*>(QStringLiteral("AddOffer"))->click();
   }
   for (int offer = 2; offer <= 4; ++offer) {
-    Named<QLineEdit>(window, QStringLiteral("مبلغ وام"), offer)
-        ->setText(QStringLiteral("1000000000"));
-    Named<QLineEdit>(window, QStringLiteral("تعداد اقساط"), offer)
-        ->setText(offer == 4 ? QStringLiteral("36") : QStringLiteral("60"));
-    Named<QLineEdit>(window, QStringLiteral("درصد سود"), offer)
-        ->setText(QStringLiteral("23"));
+    Fill(window, QStringLiteral("مبلغ وام"), offer,
+         QStringLiteral("1000000000"));
   }
-  const auto quickRule = static_cast<int>(
-      &vamcalc::RowOf(vamcalc::LoanMethod::QuickRule) - vamcalc::kMethods.data());
-  Named<QComboBox>(window, QStringLiteral("روش"), 2)->setCurrentIndex(quickRule);
-  Named<QLineEdit>(window, QStringLiteral("کارمزد (درصد)"), 3)
-      ->setText(QStringLiteral("2"));
-  Named<QComboBox>(window, QStringLiteral("درصد سود یا قسط اعلام‌شده"), 4)
+  Fill(window, QStringLiteral("تعداد اقساط"), 2, QStringLiteral("60"));
+  Fill(window, QStringLiteral("درصد سود"), 2, QStringLiteral("18"));
+  Fill(window, QStringLiteral("کارمزد (درصد)"), 2, QStringLiteral("1"));
+  Fill(window, QStringLiteral("سپرده"), 2, QStringLiteral("200000000"));
+  Fill(window, QStringLiteral("سود سپرده (درصد)"), 2, QStringLiteral("5"));
+  Fill(window, QStringLiteral("تعداد اقساط"), 3, QStringLiteral("36"));
+  Named<QComboBox>(window, QStringLiteral("درصد سود یا قسط اعلام‌شده"), 3)
       ->setCurrentIndex(1);
-  Named<QLineEdit>(window, QStringLiteral("قسط اعلام‌شده"), 4)
-      ->setText(QStringLiteral("40000000"));
-  window.resize(1280, 900);
+  Fill(window, QStringLiteral("قسط اعلام‌شده"), 3, QStringLiteral("40000000"));
+  Fill(window, QStringLiteral("دورهٔ تنفس (ماه)"), 3, QStringLiteral("3"));
+  Fill(window, QStringLiteral("تعداد اقساط"), 4, QStringLiteral("48"));
+  Fill(window, QStringLiteral("درصد سود"), 4, QStringLiteral("20"));
+  Fill(window, QStringLiteral("دورهٔ تنفس (ماه)"), 4, QStringLiteral("6"));
+  Named<QComboBox>(window, QStringLiteral("سود تنفس"), 4)->setCurrentIndex(1);
+  // Named last, since the boxes are found by the offers' numbers.
+  const QStringList names = {QStringLiteral("بانک الف"), QStringLiteral("بانک ب"),
+                             QStringLiteral("فروشگاه ج"), QStringLiteral("بانک د")};
+  for (int offer = 1; offer <= 4; ++offer) {
+    Fill(window, QStringLiteral("نام"), offer, names[offer - 1]);
+  }
+  window.resize(1100, 760);
+  if (argc == 4) {
+    window.resize(QString::fromLocal8Bit(argv[2]).toInt(),
+                  QString::fromLocal8Bit(argv[3]).toInt());
+  }
   return SaveWindowPicture(window, argv[1]);
 }

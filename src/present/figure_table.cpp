@@ -27,11 +27,11 @@ std::vector<std::u16string> HeadingLine(const FigureTable& table) {
 
 int FigureTable::LineCount() const {
   const std::size_t rows = RowCount();
-  return rows == 0 ? 0 : static_cast<int>(rows) + 1;
+  return rows == 0 ? 0 : static_cast<int>(rows) + (HasTotals() ? 1 : 0);
 }
 
 bool FigureTable::IsTotals(int line) const {
-  return LineCount() > 0 && line == LineCount() - 1;
+  return HasTotals() && LineCount() > 0 && line == LineCount() - 1;
 }
 
 std::u16string FigureTable::Cell(int line, int column, Figures figures) const {

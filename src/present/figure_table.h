@@ -21,7 +21,8 @@ class FigureTable {
 
   int ColumnCount() const { return static_cast<int>(Headings().size()); }
 
-  // The rows' lines and the totals line; 0 for a table of no rows.
+  // The rows' lines and the totals line, if it has one; 0 for a table of
+  // no rows.
   int LineCount() const;
 
   // Whether `line` is the totals line.
@@ -43,9 +44,13 @@ class FigureTable {
   // ColumnCount).
   virtual std::u16string RowCell(std::size_t row, int column,
                                  Figures figures) const = 0;
+  // Whether the rows end in a totals line: not where they do not add up.
+  virtual bool HasTotals() const { return true; }
   // The cell of the totals line in `column`, from 1 on; empty where a
-  // column has no sum.
-  virtual std::u16string TotalsCell(int column, Figures figures) const = 0;
+  // column has no sum, as every column of a table without totals.
+  virtual std::u16string TotalsCell(int /*column*/, Figures /*figures*/) const {
+    return {};
+  }
 };
 
 // Lines put above a table's headings in its tab text and CSV, a cell each

@@ -6,6 +6,7 @@
 #include "present/method_table.h"
 #include "present/offer_fields.h"
 #include "present/tab_text.h"
+#include "text/pasted_text.h"
 
 namespace vamcalc {
 
@@ -30,23 +31,23 @@ std::u16string Joined(const std::vector<std::u16string>& parts,
   return text;
 }
 
-// The first line of the verdict: the cheapest of `results` (offers
-// `numbers`) by name with their rate, then the others from the cheaper on,
+// The first line of the verdict: the cheapest of `results` (named
+// `names`) by name with their rate, then the others from the cheaper on,
 // then those without a rate.
 std::u16string Ranking(const std::vector<std::size_t>& cheapest,
                        const std::vector<OfferResult>& results,
-                       const std::vector<std::size_t>& numbers,
+                       const std::vector<std::u16string>& names,
                        Figures figures) {
   std::vector<std::u16string> cheapestNames;
   std::vector<std::size_t> others;
   std::vector<std::u16string> rateless;
   for (std::size_t i = 0; i < results.size(); ++i) {
     if (std::find(cheapest.begin(), cheapest.end(), i) != cheapest.end()) {
-      cheapestNames.push_back(OfferName(numbers[i], figures));
+      cheapestNames.push_back(names[i]);
     } else if (results[i].rates == RateOutcome::Shown) {
       others.push_back(i);
     } else {
-      rateless.push_back(OfferName(numbers[i], figures));
+      rateless.push_back(names[i]);
     }
   }
   std::stable_sort(others.begin(), others.end(),
@@ -55,17 +56,17 @@ std::u16string Ranking(const std::vector<std::size_t>& cheapest,
                    });
   const OfferResult& best = results[cheapest.front()];
   const bool costsNothing = best.rates == RateOutcome::CostsNothing;
-  const std::u16string names = Joined(cheapestNames, u" و ");
+  const std::u16string joined = Joined(cheapestNames, u" و ");
   std::u16string text;
   if (cheapest.size() == results.size()) {
     // All alike: none is cheaper than another.
-    text = costsNothing ? names + u" هیچ‌کدام هزینه‌ای ندارند"
-                : u"نرخ مؤثر " + names + u" برابر است: " +
+    text = costsNothing ? joined + u" هیچ‌کدام هزینه‌ای ندارند"
+                : u"نرخ مؤثر " + joined + u" برابر است: " +
                       EffectiveText(best, figures);
     return text;
   }
   text = results.size() == 2 ? u"ارزان‌تر: " : u"ارزان‌ترین: ";
-  text += names;
+  text += joined;
   if (costsNothing) {
     text += cheapest.size() == 1 ? u" که هزینه‌ای ندارد"
                                  : u" که هزینه‌ای ندارند";
@@ -76,13 +77,14 @@ std::u16string Ranking(const std::vector<std::size_t>& cheapest,
   if (!others.empty()) {
     std::vector<std::u16string> rated;
     for (const std::size_t i : others) {
-      rated.push_back(OfferName(numbers[i], figures) + u" " +
+      rated.push_back(names[i] + u" " +
                       EffectiveText(results[i], figures));
     }
     text += u"؛ سپس " + Joined(rated, u"، ");
   }
   if (!rateless.empty()) {
-    text += u"؛ بدون نرخ مؤثر: " + Joined(rateless, u"، ");
+    text += u"؛ " + std::u16string(kNoEffectiveRate) + u": " +
+            Joined(rateless, u"، ");
   }
   return text;
 }
@@ -119,14 +121,14 @@ std::u16string WhyFewerRials(const OfferResult& dearer, std::u16string_view name
 // cheapest's, and below it why, where it is fewer rials at a higher rate.
 void AddCostLines(const OfferComparison& comparison,
                   const std::vector<OfferResult>& results,
-                  const std::vector<std::size_t>& numbers, Figures figures,
+                  const std::vector<std::u16string>& names, Figures figures,
                   std::vector<std::u16string>& lines) {
   const std::size_t first = comparison.cheapest.front();
-  const std::u16string firstName = OfferName(numbers[first], figures);
+  const std::u16string& firstName = names[first];
   for (std::size_t i = 0; i < results.size(); ++i) {
     if (i == first) continue;
     const std::int64_t over = comparison.costOverCheapest[i];
-    const std::u16string name = OfferName(numbers[i], figures);
+    const std::u16string& name = names[i];
     std::u16string line = u"هزینهٔ " + name + u" از " + firstName;
     if (over == 0) {
       line += u" برابر است";
@@ -209,30 +211,48 @@ std::array<std::u16string, kOfferFigures> OfferFigureTexts(
   return texts;
 }
 
-std::u16string OfferName(std::size_t index, Figures figures) {
-  return u"پیشنهاد " +
-         FigureText(static_cast<std::int64_t>(index) + 1, figures);
+std::u16string OfferName(std::u16string_view typed, std::size_t index,
+                         Figures figures) {
+  std::u16string name = CleanName(typed);
+  if (name.empty()) {
+    name = u"پیشنهاد " +
+           FigureText(static_cast<std::int64_t>(index) + 1, figures);
+  }
+  return name;
 }
 
-std::u16string OfferPartName(std::u16string_view caption, std::size_t index,
-                             Figures figures) {
-  return std::u16string(caption) + u"، " + OfferName(index, figures);
+std::u16string OfferPartName(std::u16string_view caption,
+                             std::u16string_view name) {
+  return std::u16string(caption) + u"، " + std::u16string(name);
+}
+
+std::u16string OfferTitle(std::u16string_view name, bool cheapest) {
+  std::u16string title(name);
+  if (cheapest) title += u" (ارزان‌ترین)";
+  return title;
+}
+
+std::u16string HeldBackText(OfferField field) {
+  return u"کامل نیست: " + std::u16string(FieldRow(field).caption);
 }
 
 OfferVerdict JudgeOffers(std::span<const SheetOffer> offers,
                          Figures figures) {
   OfferVerdict verdict;
   if (offers.size() < 2) return verdict;
-  std::vector<std::size_t> numbers;  // the offers with figures
+  // The offers with figures: where each stands, its name and its result.
+  std::vector<std::size_t> numbers;
+  std::vector<std::u16string> names;
   std::vector<OfferResult> results;
   std::vector<std::u16string> heldBack;
   for (std::size_t i = 0; i < offers.size(); ++i) {
+    const std::u16string name = OfferName(offers[i].name, i, figures);
     if (offers[i].worked != nullptr) {
       numbers.push_back(i);
+      names.push_back(name);
       results.push_back(offers[i].worked->result);
     } else {
-      heldBack.push_back(OfferName(i, figures) + u" کامل نیست: " +
-                         std::u16string(FieldRow(offers[i].heldBackBy).caption));
+      heldBack.push_back(name + u" " + HeldBackText(offers[i].heldBackBy));
     }
   }
   std::vector<std::u16string> lines;
@@ -244,8 +264,8 @@ OfferVerdict JudgeOffers(std::span<const SheetOffer> offers,
       for (const std::size_t i : comparison.cheapest) {
         verdict.cheapest.push_back(numbers[i]);
       }
-      lines.push_back(Ranking(comparison.cheapest, results, numbers, figures));
-      AddCostLines(comparison, results, numbers, figures, lines);
+      lines.push_back(Ranking(comparison.cheapest, results, names, figures));
+      AddCostLines(comparison, results, names, figures, lines);
     }
   }
   lines.insert(lines.end(), heldBack.begin(), heldBack.end());
@@ -308,15 +328,35 @@ std::vector<TermText> OfferTermTexts(const OfferTerms& terms,
   return texts;
 }
 
-TableHead FlowsHead(std::size_t index, const OfferTerms& terms) {
-  TableHead head{{OfferName(index, Figures::Plain)}};
-  for (TermText& term : OfferTermTexts(terms, Figures::Plain)) {
+TableHead FlowsHead(const SheetOffer& offer, std::size_t index) {
+  TableHead head{{OfferName(offer.name, index, Figures::Plain)}};
+  for (TermText& term : OfferTermTexts(offer.worked->terms, Figures::Plain)) {
     if (!term.text.empty()) {
       head.push_back({std::u16string(term.caption), std::move(term.text)});
     }
   }
   head.emplace_back();
   return head;
+}
+
+std::u16string FlowsFileName(const SheetOffer& offer, std::size_t index,
+                             std::u16string_view suffix) {
+  // Short enough that the name in bytes stays far under the 255 that file
+  // systems allow, a Persian letter taking two and some marks three.
+  constexpr std::size_t kLongest = 40;
+  std::u16string name = OfferName(offer.name, index, Figures::Plain);
+  if (name.size() > kLongest) {
+    // Not between the two halves of a letter beyond the 16-bit range.
+    const bool split = name[kLongest - 1] >= 0xD800 && name[kLongest - 1] < 0xDC00;
+    name.resize(split ? kLongest - 1 : kLongest);
+  }
+  // What Windows or Linux takes for a folder, a pattern or nothing, and the
+  // spaces, which a file name is easier to use without.
+  constexpr std::u16string_view kRefused = u" /\\:*?\"<>|";
+  for (char16_t& c : name) {
+    if (c < 0x20 || kRefused.find(c) != std::u16string_view::npos) c = u'-';
+  }
+  return u"جریان-پول-" + name + u'.' + std::u16string(suffix);
 }
 
 std::u16string ComparisonTabText(std::span<const SheetOffer> offers) {
@@ -326,7 +366,7 @@ std::u16string ComparisonTabText(std::span<const SheetOffer> offers) {
   std::vector<std::vector<std::u16string>> columns;
   for (std::size_t i = 0; i < offers.size(); ++i) {
     if (const WorkedOffer* worked = offers[i].worked) {
-      heading.push_back(OfferName(i, Figures::Plain));
+      heading.push_back(OfferName(offers[i].name, i, Figures::Plain));
       captions.clear();
       std::vector<std::u16string>& column = columns.emplace_back();
       for (TermText& term : OfferTermTexts(worked->terms, Figures::Plain)) {

@@ -46,12 +46,19 @@ std::u16string_view SolvedNote(SolvedOutcome outcome);
 std::array<std::u16string, kOfferFigures> OfferFigureTexts(
     const OfferResult& result, Figures figures);
 
-// "پیشنهاد ۱" for `index` 0.
-std::u16string OfferName(std::size_t index, Figures figures);
+// The name offer `index` (from 0) goes by wherever it is named: `typed`,
+// its name as typed, made one line by CleanName; «پیشنهاد ۱» for `index` 0
+// in `figures` when that leaves nothing. Never throws but for memory.
+std::u16string OfferName(std::u16string_view typed, std::size_t index,
+                         Figures figures);
 
-// "caption، پیشنهاد ۱": the name of a box or figure of offer `index`.
-std::u16string OfferPartName(std::u16string_view caption, std::size_t index,
-                             Figures figures);
+// "caption، name": the name of a box or figure of the offer named `name`.
+std::u16string OfferPartName(std::u16string_view caption,
+                             std::u16string_view name);
+
+// The offer named `name` as its title says it: marked when it is among the
+// cheapest, in words.
+std::u16string OfferTitle(std::u16string_view name, bool cheapest);
 
 // An offer worked out, with the terms it was worked out from.
 struct WorkedOffer {
@@ -60,11 +67,19 @@ struct WorkedOffer {
 };
 
 // An offer as the window holds it: worked out, or held back by one box,
-// left empty while it must be filled or refused.
+// left empty while it must be filled or refused; and its name as typed.
 struct SheetOffer {
   const WorkedOffer* worked = nullptr;  // null while it has no figures
   OfferField heldBackBy = OfferField::Amount;  // when `worked` is null
+  std::u16string name;  // as typed; OfferName gives the name it goes by
 };
+
+// What stands for the rate of an offer held back by a box of `field`:
+// «کامل نیست: سپرده». Never throws but for memory.
+std::u16string HeldBackText(OfferField field);
+
+// What stands for the effective rate of an offer that has none.
+inline constexpr std::u16string_view kNoEffectiveRate = u"بدون نرخ مؤثر";
 
 // The cheapest offers and the Persian lines that say so.
 struct OfferVerdict {
@@ -76,8 +91,9 @@ struct OfferVerdict {
   std::u16string text;
 };
 
-// Judges `offers` by CompareOffers; an offer held back takes no part in
-// the comparison but keeps its number. Never throws but for memory.
+// Judges `offers` by CompareOffers, each named by OfferName; an offer held
+// back takes no part in the comparison but keeps its name and number. Never
+// throws but for memory.
 OfferVerdict JudgeOffers(std::span<const SheetOffer> offers, Figures figures);
 
 // A term of an offer as its box or list names it, and its value.
@@ -92,10 +108,19 @@ struct TermText {
 // throws but for memory.
 std::vector<TermText> OfferTermTexts(const OfferTerms& terms, Figures figures);
 
-// What stands above the flows of offer `index` in their copy and CSV: its
-// name, a line for each term given (caption, then value in plain figures),
-// and an empty line. Never throws but for memory.
-TableHead FlowsHead(std::size_t index, const OfferTerms& terms);
+// What stands above the flows of `offer`, offer `index`, which must be
+// worked out, in their copy and CSV: its name, a line for each term given
+// (caption, then value in plain figures), and an empty line. Never throws
+// but for memory.
+TableHead FlowsHead(const SheetOffer& offer, std::size_t index);
+
+// The file name offered for the flows of `offer`, offer `index`, with
+// `suffix` ("csv"): «جریان-پول-» and its name in plain figures, cut to 40
+// UTF-16 units (never inside a letter), a "-" for each space and each
+// character a file name cannot hold on Linux or Windows. Never throws but
+// for memory.
+std::u16string FlowsFileName(const SheetOffer& offer, std::size_t index,
+                             std::u16string_view suffix);
 
 // Tab text in plain figures for the clipboard: every offer with figures a
 // column under its name, the corner naming the unit; a line per term, then

@@ -260,7 +260,7 @@ std::u16string OffersFileRefusalText(const OffersFileRefusal& refusal) {
   // offers to write.
   std::u16string where;
   if (refusal.offer > 0) {
-    where = u"در " + OfferName(refusal.offer - 1, Figures::Persian) + u"، ";
+    where = u"در " + OfferName(u"", refusal.offer - 1, Figures::Persian) + u"، ";
   }
   const std::u16string entry = u"«" + caption + u"»";
   switch (refusal.fault) {
@@ -279,7 +279,7 @@ std::u16string OffersFileRefusalText(const OffersFileRefusal& refusal) {
              u" پیشنهاد داشته باشد";
     case OffersFileFault::BadEntry:
       if (caption.empty()) {
-        return OfferName(refusal.offer - 1, Figures::Persian) +
+        return OfferName(u"", refusal.offer - 1, Figures::Persian) +
                u" پرونده درست نیست";
       }
       return where + entry + u" نیست یا درست نیست";

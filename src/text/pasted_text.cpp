@@ -113,4 +113,21 @@ std::u16string CleanPastedText(std::u16string_view pasted,
   return clean;
 }
 
+std::u16string CleanName(std::u16string_view typed) {
+  std::u16string clean;
+  clean.reserve(typed.size());
+  bool blank = false;  // a blank is pending, to be one space before more
+  for (const char16_t c : typed) {
+    if (IsOneOf(kInvisibleMarks, c)) continue;
+    if (IsOneOf(kBlanks, c)) {
+      blank = !clean.empty();
+      continue;
+    }
+    if (blank) clean += u' ';
+    blank = false;
+    clean += c;
+  }
+  return clean;
+}
+
 }  // namespace vamcalc

@@ -28,4 +28,10 @@ char16_t AsciiDigit(char16_t c);
 std::u16string CleanPastedText(std::u16string_view pasted,
                                char16_t decimalSeparator);
 
+// `typed`, a name typed or pasted, as one line to show: the invisible marks
+// CleanPastedText drops are dropped, each run of white space is one space
+// and none is left at the ends; letters, digits and the zero-width
+// non-joiner of Persian words stay. Never throws but for memory.
+std::u16string CleanName(std::u16string_view typed);
+
 }  // namespace vamcalc

@@ -85,10 +85,48 @@ INSTANTIATE_TEST_SUITE_P(
                    u"", u"هیچ نرخی از ۰ تا ۱۰۰ درصد این قسط را نمی‌دهد"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NameCase {
+  const char* name;
+  std::u16string typed;
+  std::size_t index;
+  Figures figures;
+  std::u16string shown;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class OfferNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(OfferNameTest, DecidesTheName) {
+  const NameCase& c = GetParam();
+  EXPECT_EQ(OfferName(c.typed, c.index, c.figures), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, OfferNameTest,
+    testing::Values(
+        NameCase{"BlankGoesByItsNumber", u"", 0, Figures::Persian,
+                 u"پیشنهاد ۱"},
+        NameCase{"NumberInTheDigitsAsked", u"", 3, Figures::Plain,
+                 u"پیشنهاد 4"},
+        NameCase{"Typed", u"بانک الف", 1, Figures::Persian, u"بانک الف"},
+        NameCase{"SpacesTrimmed", u"  فروشگاه ج ", 2, Figures::Persian,
+                 u"فروشگاه ج"},
+        NameCase{"SpacesAloneAreBlank", u"   ", 2, Figures::Persian,
+                 u"پیشنهاد ۳"},
+        // Pasted from a Persian page: its marks are not the name.
+        NameCase{"MarksOfAPasteCleaned", u"\u200Fبانک د\u200E", 3,
+                 Figures::Persian, u"بانک د"},
+        NameCase{"MarksAloneAreBlank", u"\u200F\u202B\u202C", 0,
+                 Figures::Latin, u"پیشنهاد 1"},
+        NameCase{"OnOneLine", u"بانک\nب", 1, Figures::Persian, u"بانک ب"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(OfferPartNameTest, CaptionThenOffer) {
-  EXPECT_EQ(OfferPartName(u"مبلغ وام", 0, Figures::Persian),
-            u"مبلغ وام، پیشنهاد ۱");
-  EXPECT_EQ(OfferPartName(u"روش", 3, Figures::Latin), u"روش، پیشنهاد 4");
+  EXPECT_EQ(OfferPartName(u"روش", OfferName(u"بانک الف", 0, Figures::Persian)),
+            u"روش، بانک الف");
+  EXPECT_EQ(OfferPartName(u"مبلغ وام", OfferName(u"", 3, Figures::Latin)),
+            u"مبلغ وام، پیشنهاد 4");
 }
 
 const OfferTerms kGraceSpread =
@@ -107,9 +145,9 @@ std::vector<SheetOffer> Sheet(const std::vector<Entry>& entries,
   for (const Entry& entry : entries) {
     if (const auto* terms = std::get_if<OfferTerms>(&entry)) {
       worked.push_back(WorkedOffer{*terms, Worked(*terms)});
-      offers.push_back(SheetOffer{&worked.back()});
+      offers.push_back(SheetOffer{&worked.back(), OfferField::Amount, u""});
     } else {
-      offers.push_back(SheetOffer{nullptr, std::get<OfferField>(entry)});
+      offers.push_back(SheetOffer{nullptr, std::get<OfferField>(entry), u""});
     }
   }
   return offers;
@@ -219,6 +257,41 @@ INSTANTIATE_TEST_SUITE_P(
                     {}, u""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The four offers of a borrower, named as typed: the verdict says every
+// rate by its offer's name, an offer held back by its name too.
+TEST(JudgeOffersTest, NamesEachOfferAsTyped) {
+  const OfferTerms blocked = With(Rated(1'000'000'000, 60, 180'000),
+                                  [](OfferTerms& t) {
+                                    t.feePercentE4 = 10'000;
+                                    t.deposit = 200'000'000;
+                                    t.depositRateE4 = 50'000;
+                                  });
+  std::vector<WorkedOffer> worked;
+  std::vector<SheetOffer> offers = Sheet(
+      {kFiveYears, blocked,
+       With(kQuoted, [](OfferTerms& t) { t.graceMonths = 3; }), kGraceSpread,
+       OfferField::Count},
+      worked);
+  offers[0].name = u"بانک الف";
+  offers[1].name = u" بانک ب ";
+  offers[2].name = u"\u200Fفروشگاه ج";
+  offers[3].name = u"بانک د";
+  offers[4].name = u"بانک ه";
+  const OfferVerdict verdict = JudgeOffers(offers, Figures::Persian);
+  EXPECT_EQ(verdict.cheapest, std::vector<std::size_t>{3});
+  EXPECT_EQ(verdict.text,
+            u"ارزان‌ترین: بانک د با نرخ مؤثر ۲۰٫۲۰٪؛ سپس فروشگاه ج ۲۳٫۷۴٪، "
+            u"بانک الف ۲۵٫۵۹٪، بانک ب ۲۷٫۰۷٪"
+            u"\nهزینهٔ بانک الف از بانک د، ۱۳۰٬۷۷۰٬۸۵۵ ریال بیشتر است"
+            u"\nهزینهٔ بانک ب از بانک د، ۷۷٬۰۵۱٬۷۲۳ ریال کمتر است"
+            u"\nهزینهٔ کمتر بانک ب با نرخ بیشتر از آن است که در آغاز "
+            u"۲۱۰٬۰۰۰٬۰۰۰ ریال کمتر دریافت می‌شود"
+            u"\nهزینهٔ فروشگاه ج از بانک د، ۱۲۰٬۶۵۷٬۴۰۶ ریال کمتر است"
+            u"\nهزینهٔ کمتر فروشگاه ج با نرخ بیشتر از آن است که در ۳۹ ماه پس "
+            u"داده می‌شود و بانک د در ۵۴ ماه"
+            u"\nبانک ه کامل نیست: تعداد اقساط");
+}
+
 // The terms above the figures, so that the copy says which offer is
 // which; the unit in the corner, rates with their sign.
 TEST(ComparisonTabTextTest, TermsThenFiguresInColumnsThenTheVerdict) {
@@ -262,10 +335,16 @@ TEST(ComparisonTabTextTest, TermsThenFiguresInColumnsThenTheVerdict) {
 // The flows' copy and CSV begin with the offer and every term it has: a
 // quoted instalment, not a rate.
 TEST(FlowsHeadTest, NameThenTheTermsGiven) {
-  const TableHead head = FlowsHead(
-      1, With(kQuoted, [](OfferTerms& t) { t.graceMonths = 3; }));
+  std::vector<WorkedOffer> worked;
+  std::vector<SheetOffer> offers = Sheet(
+      {kFiveYears, With(kQuoted, [](OfferTerms& t) { t.graceMonths = 3; })},
+      worked);
+  EXPECT_EQ(FlowsHead(offers[1], 1).front(),
+            std::vector<std::u16string>{u"پیشنهاد 2"});
+  offers[1].name = u" فروشگاه ج ";
+  const TableHead head = FlowsHead(offers[1], 1);
   using Line = std::vector<std::u16string>;
-  EXPECT_EQ(head, (TableHead{Line{u"پیشنهاد 2"},
+  EXPECT_EQ(head, (TableHead{Line{u"فروشگاه ج"},
                              Line{u"مبلغ وام", u"1000000000"},
                              Line{u"تعداد اقساط", u"36"},
                              Line{u"روش", u"اقساط مساوی"},
@@ -278,6 +357,40 @@ TEST(FlowsHeadTest, NameThenTheTermsGiven) {
                              Line{u"سود سپرده (درصد)", u"0%"},
                              Line{}}));
 }
+
+struct FileNameCase {
+  const char* name;
+  std::u16string typed;
+  std::u16string fileName;
+};
+
+void PrintTo(const FileNameCase& c, std::ostream* os) { *os << c.name; }
+
+class FlowsFileNameTest : public testing::TestWithParam<FileNameCase> {};
+
+// The name the save dialog offers for offer 2's flows as CSV.
+TEST_P(FlowsFileNameTest, NamesTheFile) {
+  const FileNameCase& c = GetParam();
+  EXPECT_EQ(FlowsFileName(SheetOffer{nullptr, OfferField::Amount, c.typed}, 1,
+                          u"csv"),
+            c.fileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FlowsFileNameTest,
+    testing::Values(
+        FileNameCase{"ByNumberInPlainDigits", u"", u"جریان-پول-پیشنهاد-2.csv"},
+        FileNameCase{"ByName", u" بانک الف ", u"جریان-پول-بانک-الف.csv"},
+        // Neither a folder nor a pattern on any system.
+        FileNameCase{"NoFolderOrPattern", u"الف/ب\\ج:د*ه?و\"ز<ح>ط|ی",
+                     u"جریان-پول-الف-ب-ج-د-ه-و-ز-ح-ط-ی.csv"},
+        FileNameCase{"CutToFortyLetters", std::u16string(50, u'ب'),
+                     u"جریان-پول-" + std::u16string(40, u'ب') + u".csv"},
+        // A letter beyond 16 bits is kept whole or left out.
+        FileNameCase{"NotInTheMiddleOfALetter",
+                     std::u16string(39, u'ب') + u"\U0001F3E6",
+                     u"جریان-پول-" + std::u16string(39, u'ب') + u".csv"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vamcalc

@@ -125,5 +125,32 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"ExponentAfter", u"1,000e3", u"1,000e3"},
         PasteCase{"TwoNumbers", u"1,000 2,000", u"1,000 2,000"}));
 
+// A name has no decimal separator: the cases' own is not read.
+class CleanNameTest : public testing::TestWithParam<PasteCase> {};
+
+TEST_P(CleanNameTest, GivesOneLine) {
+  const PasteCase& c = GetParam();
+  EXPECT_EQ(CleanName(c.pasted), c.clean);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CleanNameTest,
+    testing::Values(
+        PasteCase{"Empty", u"", u""},
+        PasteCase{"AsTyped", u"بانک الف", u"بانک الف"},
+        PasteCase{"SpacesAtTheEnds", u"  بانک الف \t", u"بانک الف"},
+        PasteCase{"OnlyBlanks", u" \u00A0\t ", u""},
+        // A line break would split the verdict's line in two.
+        PasteCase{"LinesJoined", u"بانک\r\nالف", u"بانک الف"},
+        PasteCase{"RunsOfBlanksOneSpace", u"بانک \u00A0\u2009 الف",
+                 u"بانک الف"},
+        PasteCase{"MarksOfAPaste", u"\u200F\u202Bبانک\u200E الف\u202C\u2069",
+                 u"بانک الف"},
+        PasteCase{"MarkBetweenBlanks", u"بانک \u200F الف", u"بانک الف"},
+        // Part of the word «مهر‌اقتصاد», not a mark of direction.
+        PasteCase{"NonJoinerKept", u"مهر\u200Cاقتصاد", u"مهر\u200Cاقتصاد"},
+        PasteCase{"DigitsKept", u"Bank ۲ 1", u"Bank ۲ 1"}));
+
 }  // namespace
 }  // namespace vamcalc
+

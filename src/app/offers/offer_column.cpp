@@ -1,7 +1,7 @@
 #include "app/offers/offer_column.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,20 +27,23 @@ namespace {
 
 constexpr Figures kFigures = Figures::Persian;
 
-std::size_t At(OfferField field) { return static_cast<std::size_t>(field); }
+constexpr std::u16string_view kNameCaption = u"نام";
 
-QString PartName(std::u16string_view caption, std::size_t index) {
-  return FromU16(OfferPartName(caption, index, kFigures));
-}
+std::size_t At(OfferField field) { return static_cast<std::size_t>(field); }
 
 }  // namespace
 
 OfferColumn::OfferColumn(std::size_t index, Reports& reports, QWidget* parent)
     : QGroupBox(parent), reports_(reports), index_(index) {
   setLayoutDirection(Qt::RightToLeft);
-  auto* form = new QFormLayout(this);
-  // Every box as wide as the column, so that four columns line up.
-  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  // A line for each box or figure, its caption at the right; every box as
+  // wide as the column, so that four columns line up.
+  grid_ = new QGridLayout(this);
+  grid_->setColumnStretch(1, 1);
+  // The grid leaves out the space between lines where a line is empty in
+  // this offer but not in another, so each line holds its own instead.
+  lineGap_ = grid_->verticalSpacing();
+  grid_->setVerticalSpacing(0);
 
   auto* top = new QHBoxLayout;
   cheapestMark_ = new PlainTextLabel(QStringLiteral("✔ ارزان‌ترین"), false, this);
@@ -51,7 +54,14 @@ OfferColumn::OfferColumn(std::size_t index, Reports& reports, QWidget* parent)
   remove_ = new QPushButton(QStringLiteral("حذف"), this);
   remove_->setObjectName(QStringLiteral("RemoveOffer"));
   top->addWidget(remove_);
-  form->addRow(top);
+  grid_->addLayout(top, AddLine(), 0, 1, 2);
+
+  name_ = new QLineEdit(this);
+  name_->setObjectName(QStringLiteral("Name"));
+  auto* nameCaption =
+      new PlainTextLabel(FromU16(kNameCaption) + QStringLiteral(":"), false, this);
+  nameCaption->setBuddy(name_);
+  AddLine(nameCaption, name_);
 
   // The boxes in the order of kOfferFields, the choices that belong with
   // them after them.
@@ -89,30 +99,36 @@ OfferColumn::OfferColumn(std::size_t index, Reports& reports, QWidget* parent)
     figures_[i] = new PlainTextLabel(QString(), true, this);
     figures_[i]->setObjectName(QStringLiteral("Figure%1").arg(i));
     figures_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(captions_[i], figures_[i]);
+    AddLine(captions_[i], figures_[i]);
   }
+  // What the area gives beyond the lines stays below them: no box grows.
+  grid_->setRowStretch(AddLine(), 1);
 
   for (QComboBox* choice : {method_, priceKind_, graceInterest_}) {
     connect(choice, &QComboBox::currentIndexChanged, this,
             &OfferColumn::WorkOut);
   }
   connect(remove_, &QPushButton::clicked, this, &OfferColumn::RemoveClicked);
+  connect(name_, &QLineEdit::textChanged, this, [this] {
+    Rename();
+    ShowFigures();
+    emit Changed();
+  });
   Rename();
   ShowFigures();
 }
 
 void OfferColumn::AddBox(OfferField field) {
-  auto* form = static_cast<QFormLayout*>(layout());
   auto* edit = new QLineEdit(this);
   edit->setObjectName(QStringLiteral("Box%1").arg(At(field)));
   auto* label = new PlainTextLabel(
       FromU16(FieldRow(field).caption) + QStringLiteral(":"), false, this);
   label->setBuddy(edit);
-  form->addRow(label, edit);
+  AddLine(label, edit);
   auto* mistake = new PlainTextLabel(QString(), true, this);
   mistake->setObjectName(QStringLiteral("Mistake"));
   mistake->hide();
-  form->addRow(mistake);
+  grid_->addWidget(mistake, AddLine(), 0, 1, 2);
   boxes_[At(field)] = Box{edit, mistake};
   connect(edit, &QLineEdit::textChanged, this, &OfferColumn::WorkOut);
 }
@@ -120,7 +136,6 @@ void OfferColumn::AddBox(OfferField field) {
 void OfferColumn::AddPrice() {
   // The bank gives either the rate or the instalment; one box shows at a
   // time, and the one hidden keeps its text for a change of mind.
-  auto* form = static_cast<QFormLayout*>(layout());
   priceKind_ = new QComboBox(this);
   priceKind_->setObjectName(QStringLiteral("PriceKind"));
   price_ = new QStackedWidget(this);
@@ -133,10 +148,10 @@ void OfferColumn::AddPrice() {
     boxes_[At(field)] = Box{edit, priceMistake};
     connect(edit, &QLineEdit::textChanged, this, &OfferColumn::WorkOut);
   }
-  form->addRow(priceKind_, price_);
+  AddLine(priceKind_, price_);
   priceMistake->setObjectName(QStringLiteral("Mistake"));
   priceMistake->hide();
-  form->addRow(priceMistake);
+  grid_->addWidget(priceMistake, AddLine(), 0, 1, 2);
   connect(priceKind_, &QComboBox::currentIndexChanged, price_,
           &QStackedWidget::setCurrentIndex);
   connect(priceKind_, &QComboBox::currentIndexChanged, this,
@@ -144,12 +159,53 @@ void OfferColumn::AddPrice() {
 }
 
 QComboBox* OfferColumn::AddChoice(const QString& caption) {
-  auto* form = static_cast<QFormLayout*>(layout());
   auto* choice = new QComboBox(this);
   auto* label = new PlainTextLabel(caption + QStringLiteral(":"), false, this);
   label->setBuddy(choice);
-  form->addRow(label, choice);
+  AddLine(label, choice);
   return choice;
+}
+
+int OfferColumn::AddLine() { return lines_++; }
+
+void OfferColumn::AddLine(QWidget* caption, QWidget* field) {
+  const int line = AddLine();
+  grid_->addWidget(caption, line, 0);
+  grid_->addWidget(field, line, 1);
+}
+
+std::vector<int> OfferColumn::LineHeights() const {
+  const QMargins margins = grid_->contentsMargins();
+  const int wide = contentsRect().width() - margins.left() - margins.right();
+  std::vector<int> heights(static_cast<std::size_t>(lines_), 0);
+  for (int i = 0; i < grid_->count(); ++i) {
+    QLayoutItem* item = grid_->itemAt(i);
+    if (item->isEmpty()) continue;  // hidden
+    int line = 0;
+    int column = 0;
+    int lines = 0;
+    int columns = 0;
+    grid_->getItemPosition(i, &line, &column, &lines, &columns);
+    // A line under a box spans the column; it may not be laid out yet.
+    const int width = columns > 1 ? wide : item->geometry().width();
+    const int height = item->hasHeightForWidth() && width > 0
+                           ? item->heightForWidth(width)
+                           : item->sizeHint().height();
+    int& most = heights[static_cast<std::size_t>(line)];
+    most = std::max(most, height);
+  }
+  return heights;
+}
+
+void OfferColumn::KeepLinesLevel(std::span<const int> heights) {
+  for (int line = 0; line < lines_; ++line) {
+    const int shown = heights[static_cast<std::size_t>(line)];
+    const int height = shown > 0 ? shown + lineGap_ : 0;
+    // Set again, the grid would be laid out again for nothing.
+    if (grid_->rowMinimumHeight(line) != height) {
+      grid_->setRowMinimumHeight(line, height);
+    }
+  }
 }
 
 OfferColumn::Box& OfferColumn::BoxOf(OfferField field) {
@@ -179,35 +235,64 @@ void OfferColumn::SetCheapest(bool cheapest) {
 }
 
 SheetOffer OfferColumn::Offer() const {
-  return SheetOffer{worked_ ? &*worked_ : nullptr, heldBackBy_};
+  return SheetOffer{worked_ ? &*worked_ : nullptr, heldBackBy_,
+                    ToU16(name_->text())};
+}
+
+QString OfferColumn::PartName(std::u16string_view caption) const {
+  return FromU16(OfferPartName(caption, shownName_));
 }
 
 bool OfferColumn::Blank() const {
-  return std::all_of(boxes_.begin(), boxes_.end(),
-                     [](const Box& box) { return box.edit->text().isEmpty(); });
+  return name_->text().isEmpty() &&
+         std::all_of(boxes_.begin(), boxes_.end(), [](const Box& box) {
+           return box.edit->text().isEmpty();
+         });
 }
 
 void OfferColumn::Rename() {
-  QString title = FromU16(OfferName(index_, kFigures));
-  if (cheapest_) {
-    title += QStringLiteral(" (ارزان‌ترین)");
-  }
-  setTitle(title);
-  setAccessibleName(title);
+  // Blank, the offer goes by its number, which the box shows greyed: not
+  // filled in, so that the number follows the offer when one before it goes.
+  name_->setPlaceholderText(FromU16(OfferName(u"", index_, kFigures)));
+  shownName_ = OfferName(ToU16(name_->text()), index_, kFigures);
+  // Whole to a screen reader, and cut to the room there is on the screen.
+  setAccessibleName(FromU16(OfferTitle(shownName_, cheapest_)));
+  ShowTitle();
+  name_->setAccessibleName(PartName(kNameCaption));
   for (std::size_t field = 0; field < boxes_.size(); ++field) {
     boxes_[field].edit->setAccessibleName(
-        PartName(kOfferFields[field].caption, index_));
+        PartName(kOfferFields[field].caption));
   }
   // Qt on Linux names a list by its value, so the caption and the offer
   // are said in its description too; the label tied to it names it again.
   for (const auto& [choice, caption] :
        {std::pair{method_, kMethodCaption}, std::pair{priceKind_, kPriceCaption},
         std::pair{graceInterest_, kGraceInterestCaption}}) {
-    choice->setAccessibleName(PartName(caption, index_));
-    choice->setAccessibleDescription(PartName(caption, index_));
+    choice->setAccessibleName(PartName(caption));
+    choice->setAccessibleDescription(PartName(caption));
   }
-  remove_->setAccessibleName(PartName(u"حذف", index_));
+  remove_->setAccessibleName(PartName(u"حذف"));
   ShowGraceChoice();
+}
+
+void OfferColumn::ShowTitle() {
+  // Cut to the room of the frame: a long name must not widen the offer.
+  const int room = contentsRect().width() - 2 * fontMetrics().averageCharWidth();
+  const QString title = accessibleName();
+  const QString shown =
+      fontMetrics().elidedText(title, Qt::ElideRight, std::max(0, room));
+  setTitle(shown);
+  setToolTip(shown == title ? QString() : title);
+}
+
+QSize OfferColumn::minimumSizeHint() const {
+  // The title is cut to the room there is, so that it never asks for more.
+  return QWidget::minimumSizeHint();
+}
+
+void OfferColumn::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  ShowTitle();
 }
 
 void OfferColumn::ShowGraceChoice() {
@@ -216,7 +301,7 @@ void OfferColumn::ShowGraceChoice() {
   const QString why = quoted ? FromU16(kQuotedGraceNote) : QString();
   graceInterest_->setToolTip(why);
   // Read out with the list, which a screen reader may not give a tooltip.
-  QString description = PartName(kGraceInterestCaption, index_);
+  QString description = PartName(kGraceInterestCaption);
   if (quoted) {
     description += QStringLiteral("؛ ") + why;
   }
@@ -225,7 +310,7 @@ void OfferColumn::ShowGraceChoice() {
 
 OfferTexts OfferColumn::Texts() const {
   OfferTexts texts;
-  texts.name = name_;
+  texts.name = ToU16(name_->text());
   for (std::size_t field = 0; field < boxes_.size(); ++field) {
     texts.boxes[field] = ToU16(boxes_[field].edit->text());
   }
@@ -245,7 +330,7 @@ void OfferColumn::SetTexts(const OfferTexts& texts) {
     std::vector<QSignalBlocker> quiet;
     for (QObject* control : findChildren<QLineEdit*>()) quiet.emplace_back(control);
     for (QObject* control : findChildren<QComboBox*>()) quiet.emplace_back(control);
-    name_ = texts.name;
+    name_->setText(FromU16(texts.name));
     for (std::size_t field = 0; field < boxes_.size(); ++field) {
       boxes_[field].edit->setText(FromU16(texts.boxes[field]));
     }
@@ -256,7 +341,7 @@ void OfferColumn::SetTexts(const OfferTexts& texts) {
         texts.graceInterest == GraceInterest::Spread ? 1 : 0);
   }
   price_->setCurrentIndex(priceKind_->currentIndex());
-  ShowGraceChoice();
+  Rename();
   WorkOut();
 }
 
@@ -309,7 +394,7 @@ void OfferColumn::ShowFigures() {
     captions_[i]->setVisible(shown);
     figures_[i]->setVisible(shown);
     figures_[i]->setText(text);
-    figures_[i]->setAccessibleName(PartName(OfferFigureCaptions()[i], index_) +
+    figures_[i]->setAccessibleName(PartName(OfferFigureCaptions()[i]) +
                                    QStringLiteral(": ") + text);
   }
 }

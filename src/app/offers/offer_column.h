@@ -6,7 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/shared/reports.h"
 #include "loan/methods.h"
@@ -15,6 +18,7 @@
 #include "present/offer_sheet.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,7 +43,8 @@ class OfferColumn : public QGroupBox {
   // Marks the offer as the cheapest, in words, or takes the mark away.
   void SetCheapest(bool cheapest);
 
-  // The offer in the boxes: worked out, or the box that holds it back.
+  // The offer in the boxes: worked out, or the box that holds it back;
+  // and its name as typed.
   SheetOffer Offer() const;
 
   // The offer as typed: its name, every box's text and the choices.
@@ -50,6 +55,18 @@ class OfferColumn : public QGroupBox {
 
   // Whether every box is empty.
   bool Blank() const;
+
+  // The height each line of the offer needs now, top first: a box and
+  // its caption, the line under a box that says what is wrong with it, a
+  // figure. Every offer has the same lines.
+  std::vector<int> LineHeights() const;
+
+  // Keeps each line at least as high as `heights` (as LineHeights gives
+  // them), so that the lines of all offers stand level whatever is shown
+  // under a box of one of them.
+  void KeepLinesLevel(std::span<const int> heights);
+
+  QSize minimumSizeHint() const override;
 
  signals:
   // The figures changed (or went).
@@ -63,6 +80,12 @@ class OfferColumn : public QGroupBox {
     QLabel* mistake;
   };
 
+  void resizeEvent(QResizeEvent* event) override;
+
+  // A new line of the grid: its number; or filled with a caption at the
+  // right and a field.
+  int AddLine();
+  void AddLine(QWidget* caption, QWidget* field);
   void AddBox(OfferField field);
   void AddPrice();
   QComboBox* AddChoice(const QString& caption);
@@ -70,16 +93,25 @@ class OfferColumn : public QGroupBox {
   void WorkOut();
   void ShowFigures();
   void Rename();
+  // The title in the room of the frame, cut short when it is longer; whole
+  // in the tooltip then.
+  void ShowTitle();
+  // "caption، name": a part of the offer as a screen reader names it.
+  QString PartName(std::u16string_view caption) const;
   // The grace interest's list, off with the reason for a quoted instalment,
   // which has no grace interest to pay.
   void ShowGraceChoice();
 
   Reports& reports_;
   std::size_t index_;
-  std::u16string name_;  // as opened from a comparison file
   bool cheapest_ = false;
+  std::u16string shownName_;  // as OfferName gives it
   std::optional<WorkedOffer> worked_;
   OfferField heldBackBy_ = OfferField::Amount;  // while `worked_` is empty
+  QGridLayout* grid_ = nullptr;
+  int lines_ = 0;  // of the grid
+  int lineGap_ = 0;  // the style's space between lines, in each line
+  QLineEdit* name_ = nullptr;
   std::array<Box, kOfferFieldCount> boxes_{};  // by OfferField
   QComboBox* method_ = nullptr;
   QComboBox* priceKind_ = nullptr;

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -39,6 +40,7 @@
 #include "app/shared/table_pdf.h"
 #include "app/shared/window_font.h"
 #include "present/offer_flows_table.h"
+#include "present/offer_results_table.h"
 #include "present/offer_sheet.h"
 #include "present/offers_file.h"
 
@@ -114,6 +116,25 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   bar->addStretch(1);
   layout->addLayout(bar);
 
+  // The answer first, where no scrolling hides it: an offer a line, each
+  // with its rate and cost, and the verdict under them.
+  results_ =
+      new FigureTableModel(std::make_shared<const OfferResultsTable>(), this);
+  resultsTable_ =
+      NewFigureTable(results_, QStringLiteral("نتیجهٔ پیشنهادها"), this);
+  resultsTable_->setObjectName(QStringLiteral("Results"));
+  // As high as its lines, which are four at most: it never scrolls.
+  resultsTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  resultsTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  layout->addWidget(resultsTable_);
+
+  verdict_ = new PlainTextLabel(QString(), true, this);
+  verdict_->setObjectName(QStringLiteral("Verdict"));
+  QFont bold = verdict_->font();
+  bold.setBold(true);
+  verdict_->setFont(bold);
+  layout->addWidget(verdict_);
+
   // The columns scroll rather than squeeze their boxes when the window is
   // small; offer 1 stands at the right.
   auto* row = new QWidget(this);
@@ -124,23 +145,34 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   area->setObjectName(QStringLiteral("Offers"));
   area->setWidgetResizable(true);
   area->setWidget(row);
-  // The offers' figures come before the months of one of them.
-  layout->addWidget(area, 1);
-
-  verdict_ = new PlainTextLabel(QString(), true, this);
-  verdict_->setObjectName(QStringLiteral("Verdict"));
-  QFont bold = verdict_->font();
-  bold.setBold(true);
-  verdict_->setFont(bold);
-  layout->addWidget(verdict_);
 
   flows_ = new FigureTableModel(std::make_shared<const OfferFlowsTable>(), this);
+  auto* flowsPane = new QWidget(this);
+  auto* flowsLayout = new QVBoxLayout(flowsPane);
+  flowsLayout->setContentsMargins(0, 0, 0, 0);
   flowsBar_ = BuildFlowsBar();
-  layout->addWidget(flowsBar_);
+  flowsLayout->addWidget(flowsBar_);
   table_ = NewFigureTable(flows_, QStringLiteral("جریان پول ماه به ماه"), this);
   table_->setObjectName(QStringLiteral("Flows"));
-  table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 6);
-  layout->addWidget(table_);
+  // The headings and two months, room enough to show what it is; it gives
+  // up the rest of its room first when the window is small.
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                           table_->verticalHeader()->defaultSectionSize() * 2 +
+                           2 * table_->frameWidth());
+  flowsLayout->addWidget(table_, 1);
+
+  // The months of one offer start at their smallest and stay so as the
+  // window grows, the offers' boxes taking the room; the user may move the
+  // line between them.
+  auto* split = new QSplitter(Qt::Vertical, this);
+  split->setObjectName(QStringLiteral("OffersAndFlows"));
+  split->setChildrenCollapsible(false);
+  split->addWidget(area);
+  split->addWidget(flowsPane);
+  split->setStretchFactor(0, 1);
+  split->setStretchFactor(1, 0);
+  split->setSizes({QWIDGETSIZE_MAX, 0});
+  layout->addWidget(split, 1);
   auto* statusRow = new QHBoxLayout;
   statusRow->addWidget(exports_->Status(), 1);
   undo_ = new QPushButton(QStringLiteral("بازگرداندن"), this);
@@ -188,6 +220,11 @@ QWidget* OffersWindow::BuildFlowsBar() {
   flowsOffer_ = new QComboBox(bar);
   flowsOffer_->setObjectName(QStringLiteral("FlowsOffer"));
   flowsOffer_->setAccessibleName(QStringLiteral("جریان پول کدام پیشنهاد"));
+  // A long name is cut short in the list, not the bar made wider than the
+  // window.
+  flowsOffer_->setSizeAdjustPolicy(
+      QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  flowsOffer_->setMinimumContentsLength(16);
   auto* caption =
       new PlainTextLabel(QStringLiteral("جریان پول ماه به ماه:"), false, bar);
   caption->setBuddy(flowsOffer_);
@@ -198,16 +235,13 @@ QWidget* OffersWindow::BuildFlowsBar() {
       Title(),
       QStringLiteral("جدول و ارقام پیشنهاد را در قطع A4 ذخیره می‌کند"),
       [this](const QString& suffix) {
-        return QStringLiteral("جریان-پول-%1.%2")
-            .arg(FromU16(OfferName(PickedOffer(), Figures::Plain))
-                     .replace(u' ', u'-'),
-                 suffix);
+        return FromU16(FlowsFileName(columns_.at(PickedOffer())->Offer(),
+                                     PickedOffer(), ToU16(suffix)));
       },
       [this] { return FlowsPdf(); },
       [this] { return flows_->Table().LineCount() > 0; },
       [this] {
-        return FlowsHead(PickedOffer(),
-                         columns_.at(PickedOffer())->Offer().worked->terms);
+        return FlowsHead(columns_.at(PickedOffer())->Offer(), PickedOffer());
       }};
   exports_ = new ExportBar(*flows_, std::move(source), reports_, bar);
   row->addWidget(exports_);
@@ -247,6 +281,8 @@ void OffersWindow::AddOffer() {
   ForgetRemoved();
   auto* column = new OfferColumn(columns_.size(), reports_, this);
   column->setObjectName(QStringLiteral("Offer"));
+  // Its lines are kept level with the others' at every new width.
+  column->installEventFilter(this);
   // Before the stretch, so that the offers keep to the right.
   columnsRow_->insertWidget(static_cast<int>(columns_.size()), column);
   columns_.push_back(column);
@@ -268,21 +304,27 @@ void OffersWindow::AddOffer() {
 void OffersWindow::OrderTabs() {
   // Offers come and go after the controls below them were made, and Tab
   // would follow the order of making: it should go through the offers,
-  // right to left, before the month table.
+  // right to left, before the month table. A list's popup, once made, is
+  // a window of its own, not in the order.
+  const auto tabbed = [this](const QWidget* widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) != 0 &&
+           widget->window() == this;
+  };
   std::vector<QWidget*> order{add_, copy_};
   for (OfferColumn* column : columns_) {
     for (QWidget* child : column->findChildren<QWidget*>()) {
-      if ((child->focusPolicy() & Qt::TabFocus) != 0) {
+      if (tabbed(child)) {
         order.push_back(child);
       }
     }
   }
   for (QWidget* below : flowsBar_->findChildren<QWidget*>()) {
-    if ((below->focusPolicy() & Qt::TabFocus) != 0) {
+    if (tabbed(below)) {
       order.push_back(below);
     }
   }
   order.push_back(table_);
+  order.push_back(resultsTable_);
   order.push_back(undo_);
   order.push_back(save_);
   order.push_back(open_);
@@ -297,12 +339,12 @@ void OffersWindow::RemoveOffer(OfferColumn* column) {
     return;
   }
   ForgetRemoved();
+  removedAt_ = static_cast<std::size_t>(at - columns_.begin());
   exports_->Status()->setText(
       kRightToLeftMessage +
-      QStringLiteral("%1 حذف شد.").arg(FromU16(
-          OfferName(static_cast<std::size_t>(at - columns_.begin()),
-                    Figures::Persian))));
-  removedAt_ = static_cast<std::size_t>(at - columns_.begin());
+      QStringLiteral("%1 حذف شد.")
+          .arg(FromU16(OfferName(column->Offer().name, removedAt_,
+                                 Figures::Persian))));
   columns_.erase(at);
   // Kept out of the window until the next change, for Ctrl+Z or the button
   // to put back as it was.
@@ -333,8 +375,9 @@ void OffersWindow::UndoRemove() {
   column->show();
   exports_->Status()->setText(
       kRightToLeftMessage + QStringLiteral("%1 بازگردانده شد.")
-                                .arg(FromU16(OfferName(removedAt_,
-                                                       Figures::Persian))));
+                                .arg(FromU16(OfferName(
+                                    column->Offer().name, removedAt_,
+                                    Figures::Persian))));
   OrderTabs();
   Compare();
   // Where the hands were: in the offer, whose button has gone.
@@ -356,6 +399,12 @@ bool OffersWindow::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
     return true;  // left unaccepted: the window's Ctrl+Z takes the key
   }
+  // A wider or narrower offer wraps its lines anew. Its own layout has
+  // taken the new size by now.
+  if (event->type() == QEvent::Resize &&
+      qobject_cast<OfferColumn*>(watched) != nullptr) {
+    LevelOffers();
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -369,12 +418,17 @@ std::vector<SheetOffer> OffersWindow::Offers() const {
 
 void OffersWindow::Compare() {
   add_->setEnabled(columns_.size() < kMaxOffers);
-  const OfferVerdict verdict = JudgeOffers(Offers(), Figures::Persian);
+  const std::vector<SheetOffer> offers = Offers();
+  const OfferVerdict verdict = JudgeOffers(offers, Figures::Persian);
+  LevelOffers();
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     columns_[i]->SetCheapest(std::find(verdict.cheapest.begin(),
                                        verdict.cheapest.end(),
                                        i) != verdict.cheapest.end());
   }
+  results_->SetTable(
+      std::make_shared<const OfferResultsTable>(offers, verdict.cheapest));
+  FitResults();
   verdict_->setText(FromU16(verdict.text));
   // Read out whole: the verdict says every offer by name, and a name of its
   // own would be all a screen reader gave of it.
@@ -385,11 +439,36 @@ void OffersWindow::Compare() {
   const QSignalBlocker quiet(flowsOffer_);
   flowsOffer_->clear();
   for (std::size_t i = 0; i < columns_.size(); ++i) {
-    flowsOffer_->addItem(FromU16(OfferName(i, Figures::Persian)));
+    flowsOffer_->addItem(
+        FromU16(OfferName(offers[i].name, i, Figures::Persian)));
   }
   flowsOffer_->setCurrentIndex(std::min(picked, flowsOffer_->count() - 1));
   ShowFlows();
 }
+
+void OffersWindow::FitResults() {
+  // Every line shown, whatever the offers: no scrolling to reach one.
+  const int lines = resultsTable_->model()->rowCount();
+  resultsTable_->setFixedHeight(
+      resultsTable_->horizontalHeader()->sizeHint().height() +
+      lines * resultsTable_->verticalHeader()->defaultSectionSize() +
+      2 * resultsTable_->frameWidth());
+}
+
+void OffersWindow::LevelOffers() {
+  std::vector<int> heights;
+  for (const OfferColumn* column : columns_) {
+    const std::vector<int> own = column->LineHeights();
+    heights.resize(own.size(), 0);
+    for (std::size_t line = 0; line < own.size(); ++line) {
+      heights[line] = std::max(heights[line], own[line]);
+    }
+  }
+  for (OfferColumn* column : columns_) {
+    column->KeepLinesLevel(heights);
+  }
+}
+
 
 std::size_t OffersWindow::PickedOffer() const {
   return static_cast<std::size_t>(flowsOffer_->currentIndex());
@@ -414,7 +493,8 @@ void OffersWindow::CopyComparison() {
 
 QByteArray OffersWindow::FlowsPdf() const {
   const std::size_t picked = PickedOffer();
-  const WorkedOffer& worked = *columns_.at(picked)->Offer().worked;
+  const SheetOffer offer = columns_.at(picked)->Offer();
+  const WorkedOffer& worked = *offer.worked;
   PrintedHead head;
   head.title = QStringLiteral("جریان پول پیشنهاد وام");
   QStringList terms;
@@ -434,7 +514,7 @@ QByteArray OffersWindow::FlowsPdf() const {
   }
   head.paragraphs = {
       QStringLiteral("جریان پول ماه به ماه — %1")
-          .arg(FromU16(OfferName(picked, Figures::Persian))),
+          .arg(FromU16(OfferName(offer.name, picked, Figures::Persian))),
       KeptInPairs(terms.join(QStringLiteral("    "))),
       KeptInPairs(figures.join(QStringLiteral("    ")))};
   return TablePdf(head, flows_->Table(), Figures::Persian);

@@ -69,6 +69,7 @@ class OffersWindow : public QWidget {
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:
   void AddOffer();
@@ -88,6 +89,10 @@ class OffersWindow : public QWidget {
                              const QKeySequence& keys);
   QWidget* BuildFlowsBar();
   void OrderTabs();
+  // The results table as high as its lines.
+  void FitResults();
+  // The same line of every offer as high as the highest of them.
+  void LevelOffers();
   std::vector<SheetOffer> Offers() const;
   // The offer whose flows are shown, as an index into the offers.
   std::size_t PickedOffer() const;
@@ -99,8 +104,6 @@ class OffersWindow : public QWidget {
   // Tells on the status line and in the reports that `what` failed, and
   // why.
   void TellFailure(const QString& what, const QString& why);
-
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QDate loanDate_;
   Reports& reports_;
@@ -116,6 +119,8 @@ class OffersWindow : public QWidget {
   QPushButton* save_ = nullptr;
   QPushButton* open_ = nullptr;
   QWidget* flowsBar_ = nullptr;
+  FigureTableModel* results_ = nullptr;
+  QTableView* resultsTable_ = nullptr;
   QLabel* verdict_ = nullptr;
   QComboBox* flowsOffer_ = nullptr;
   FigureTableModel* flows_ = nullptr;

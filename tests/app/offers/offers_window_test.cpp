@@ -109,6 +109,13 @@ struct OffersFixture {
     return u"(none)"_s;
   }
 
+  // Types offer `offer` as 1 000 000 000 over 60 months at 23 %.
+  void TypeFiveYears(int offer) const {
+    Type(u"مبلغ وام"_s, offer, u"1000000000"_s);
+    Type(u"تعداد اقساط"_s, offer, u"60"_s);
+    Type(u"درصد سود"_s, offer, u"23"_s);
+  }
+
   void AddOffer() const {
     auto* add = window.findChild<QPushButton*>(u"AddOffer"_s);
     add->setFocus();
@@ -185,6 +192,76 @@ void TypeOffer(const OffersFixture& f, const QString& amount,
   optional(u"سود سپرده (درصد)"_s, depositRate);
   optional(u"دورهٔ تنفس (ماه)"_s, grace);
   if (spread) f.Pick(u"سود تنفس"_s, 1, 1);
+}
+
+// Whether `rect` of `widget` is shown whole: the widget is visible and no
+// widget it lies in, a scroll area's viewport or the window, cuts it.
+bool ShownWhole(const QWidget* widget, const QRect& rect) {
+  if (!widget->isVisible() || rect.isEmpty()) return false;
+  const QWidget* window = widget->window();
+  const QRect placed(widget->mapTo(window, rect.topLeft()), rect.size());
+  QRect room = placed;
+  for (const QWidget* at = widget; at != window; at = at->parentWidget()) {
+    room &= QRect(at->mapTo(window, QPoint()), at->size());
+  }
+  return room == placed && window->rect().contains(placed);
+}
+
+// Whether `text` is shown whole somewhere in `window`: a label that holds
+// it alone, or a cell of a table.
+bool ShownSomewhere(const QWidget& window, const QString& text) {
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->text() == text &&
+        label->height() >= label->heightForWidth(label->width()) &&
+        ShownWhole(label, label->rect())) {
+      return true;
+    }
+  }
+  for (const QTableView* table : window.findChildren<QTableView*>()) {
+    const QAbstractItemModel* model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+      for (int column = 0; column < model->columnCount(); ++column) {
+        const QModelIndex cell = model->index(row, column);
+        if (cell.data().toString() == text &&
+            ShownWhole(table->viewport(), table->visualRect(cell))) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// Types the four offers of a borrower, each under its name, with the keys:
+// 1 000 000 000 at 23 % over 60 months; at 18 % with a 1 % fee and
+// 200 000 000 blocked at 5 %; a shop's 36 instalments of 40 000 000 after 3
+// months' grace; at 20 % over 48 months with 6 months' grace spread.
+void TypeFourOffers(const OffersFixture& f) {
+  while (f.Columns().size() < 4) f.AddOffer();
+  const QStringList names = {u"بانک الف"_s, u"بانک ب"_s, u"فروشگاه ج"_s,
+                             u"بانک د"_s};
+  for (int offer = 1; offer <= 4; ++offer) {
+    f.Type(u"مبلغ وام"_s, offer, u"1000000000"_s);
+  }
+  f.Type(u"تعداد اقساط"_s, 1, u"60"_s);
+  f.Type(u"درصد سود"_s, 1, u"23"_s);
+  f.Type(u"تعداد اقساط"_s, 2, u"60"_s);
+  f.Type(u"درصد سود"_s, 2, u"18"_s);
+  f.Type(u"کارمزد (درصد)"_s, 2, u"1"_s);
+  f.Type(u"سپرده"_s, 2, u"200000000"_s);
+  f.Type(u"سود سپرده (درصد)"_s, 2, u"5"_s);
+  f.Type(u"تعداد اقساط"_s, 3, u"36"_s);
+  f.Pick(u"درصد سود یا قسط اعلام‌شده"_s, 3, 1);
+  f.Type(u"قسط اعلام‌شده"_s, 3, u"40000000"_s);
+  f.Type(u"دورهٔ تنفس (ماه)"_s, 3, u"3"_s);
+  f.Type(u"تعداد اقساط"_s, 4, u"48"_s);
+  f.Type(u"درصد سود"_s, 4, u"20"_s);
+  f.Type(u"دورهٔ تنفس (ماه)"_s, 4, u"6"_s);
+  f.Pick(u"سود تنفس"_s, 4, 1);
+  // Named last: a box is found by the offer's name.
+  for (int offer = 1; offer <= 4; ++offer) {
+    f.Type(u"نام"_s, offer, names[offer - 1]);
+  }
 }
 
 }  // namespace
@@ -298,11 +375,7 @@ class OffersWindowTest : public QObject {
     OffersFixture f;
     f.AddOffer();
     QCOMPARE(f.Columns().size(), 2);
-    for (int offer : {1, 2}) {
-      f.Type(u"مبلغ وام"_s, offer, u"1000000000"_s);
-      f.Type(u"تعداد اقساط"_s, offer, u"60"_s);
-      f.Type(u"درصد سود"_s, offer, u"23"_s);
-    }
+    for (int offer : {1, 2}) f.TypeFiveYears(offer);
     f.Pick(u"روش"_s, 2, MethodIndex(vamcalc::LoanMethod::QuickRule));
     QCOMPARE(f.Verdict(),
              u"ارزان‌تر: پیشنهاد ۲ با نرخ مؤثر ۲۱٫۷۶٪؛ سپس پیشنهاد ۱ ۲۵٫۵۹٪\n"
@@ -335,11 +408,7 @@ class OffersWindowTest : public QObject {
   void badBoxKeepsTheOtherOffer() {
     OffersFixture f;
     f.AddOffer();
-    for (int offer : {1, 2}) {
-      f.Type(u"مبلغ وام"_s, offer, u"1000000000"_s);
-      f.Type(u"تعداد اقساط"_s, offer, u"60"_s);
-      f.Type(u"درصد سود"_s, offer, u"23"_s);
-    }
+    for (int offer : {1, 2}) f.TypeFiveYears(offer);
     f.Type(u"سپرده"_s, 2, u"2x"_s);
     QCOMPARE(f.Mistakes(2),
              QStringList{u"سپرده باید عددی صحیح از ۰ تا مبلغ وام باشد"_s});
@@ -366,11 +435,7 @@ class OffersWindowTest : public QObject {
     OffersFixture f;
     f.AddOffer();
     f.AddOffer();
-    for (int offer : {1, 2}) {
-      f.Type(u"مبلغ وام"_s, offer, u"1000000000"_s);
-      f.Type(u"تعداد اقساط"_s, offer, u"60"_s);
-      f.Type(u"درصد سود"_s, offer, u"23"_s);
-    }
+    for (int offer : {1, 2}) f.TypeFiveYears(offer);
     f.Pick(u"روش"_s, 2, MethodIndex(vamcalc::LoanMethod::QuickRule));
     QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(
         f.window.findChild<QLabel*>(u"Verdict"_s));
@@ -484,6 +549,180 @@ class OffersWindowTest : public QObject {
     f.Pick(u"درصد سود یا قسط اعلام‌شده"_s, 1, 0);
     QVERIFY(grace->isEnabled());
     QVERIFY(grace->toolTip().isEmpty());
+  }
+
+  // A name typed with the keys is the offer's title and its parts' names,
+  // and the verdict, the results and the flows picker say it; cleared, the
+  // offer goes by its number again.
+  void namedOffer() {
+    OffersFixture f;
+    f.AddOffer();
+    for (int offer : {1, 2}) f.TypeFiveYears(offer);
+    f.Pick(u"روش"_s, 2, MethodIndex(vamcalc::LoanMethod::QuickRule));
+    QLineEdit* name = f.Named<QLineEdit>(u"نام"_s, 2);
+    QVERIFY(name != nullptr);
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(name->placeholderText(), u"پیشنهاد ۲"_s);
+    f.Type(u"نام"_s, 2, u" بانک الف "_s);
+
+    QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(
+        f.window.findChild<QLabel*>(u"Verdict"_s));
+    QVERIFY(verdict);
+    QCOMPARE(verdict->text(QAccessible::Name),
+             u"ارزان‌تر: بانک الف با نرخ مؤثر ۲۱٫۷۶٪؛ سپس پیشنهاد ۱ ۲۵٫۵۹٪\n"
+             u"هزینهٔ پیشنهاد ۱ از بانک الف، ۱۰۶٬۸۴۴٬۹۲۸ ریال بیشتر است"_s);
+    QCOMPARE(f.Columns().value(1)->title(), u"بانک الف (ارزان‌ترین)"_s);
+    QVERIFY(f.Named<QComboBox>(u"روش"_s, 2) == nullptr);
+    QComboBox* method = nullptr;
+    for (QComboBox* choice : f.window.findChildren<QComboBox*>()) {
+      if (choice->accessibleDescription() == u"روش، بانک الف"_s) method = choice;
+    }
+    QVERIFY(method != nullptr);
+    QCOMPARE(method->currentIndex(),
+             MethodIndex(vamcalc::LoanMethod::QuickRule));
+    bool figureNamed = false;
+    for (QLabel* label : f.window.findChildren<QLabel*>()) {
+      figureNamed = figureNamed || label->accessibleName() ==
+                                       u"نرخ مؤثر سالانه، بانک الف: ۲۱٫۷۶٪"_s;
+    }
+    QVERIFY(figureNamed);
+    QAbstractItemModel* results =
+        f.window.findChild<QTableView*>(u"Results"_s)->model();
+    QCOMPARE(results->index(1, 0).data().toString(),
+             u"بانک الف (ارزان‌ترین)"_s);
+    auto* picker = f.window.findChild<QComboBox*>(u"FlowsOffer"_s);
+    QCOMPARE(picker->itemText(1), u"بانک الف"_s);
+
+    // Removing offer 1 renumbers the unnamed, and the name stays its own.
+    QPushButton* remove = f.Named<QPushButton>(u"حذف"_s, 1);
+    remove->setFocus();
+    QTest::keyClick(remove, Qt::Key_Space);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(f.Columns().size(), 1);
+    QCOMPARE(f.Columns().value(0)->title(), u"بانک الف"_s);
+    f.AddOffer();
+    QCOMPARE(f.Named<QLineEdit>(u"نام"_s, 2)->placeholderText(),
+             u"پیشنهاد ۲"_s);
+
+    // Cleared, the offer goes by its number again.
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QCOMPARE(f.Columns().value(0)->title(), u"پیشنهاد ۱"_s);
+    QVERIFY(f.Named<QLineEdit>(u"مبلغ وام"_s, 1) != nullptr);
+    QVERIFY(f.reports.errors.isEmpty());
+  }
+
+  // A very long name is cut in the title, not the offer made wider; whole
+  // in the names a screen reader reads and in the title's tooltip.
+  void longNameKeepsTheLayout() {
+    OffersFixture f;
+    f.AddOffer();
+    f.window.resize(800, 600);
+    QCoreApplication::processEvents();
+    OfferColumn* column = f.Columns().value(0);
+    const int width = column->width();
+    const QString longName = QString(u"بانک اقتصاد نوین "_s).repeated(12).trimmed();
+    QLineEdit* name = f.Named<QLineEdit>(u"نام"_s, 1);
+    name->setFocus();
+    name->setText(longName);
+    QCoreApplication::processEvents();
+    QCOMPARE(column->width(), width);
+    QVERIFY(column->title().size() < longName.size());
+    QCOMPARE(column->toolTip(), longName);
+    QCOMPARE(column->accessibleName(), longName);
+    QVERIFY(f.Named<QLineEdit>(u"مبلغ وام"_s, 1) == nullptr);
+    bool named = false;
+    for (QLineEdit* box : f.window.findChildren<QLineEdit*>()) {
+      named = named || box->accessibleName() == u"مبلغ وام، "_s + longName;
+    }
+    QVERIFY(named);
+    QVERIFY(f.window.findChild<QWidget*>(u"Offers"_s)->width() <=
+            f.window.width());
+  }
+
+  void answerAtAGlance_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("first size") << QSize(1100, 760);
+    QTest::newRow("800 by 600") << QSize(800, 600);
+  }
+
+  // Every offer's effective rate and cost, and the verdict, shown whole
+  // without scrolling, at the window's first size and on a small screen.
+  void answerAtAGlance() {
+    QFETCH(QSize, size);
+    OffersFixture f;
+    TypeFourOffers(f);
+    f.window.resize(size);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.window.size(), size);
+    const QStringList rates = {u"۲۵٫۵۹٪"_s, u"۲۷٫۰۷٪"_s, u"۲۳٫۷۴٪"_s,
+                               u"۲۰٫۲۰٪"_s};
+    const QStringList costs = {Persian(u"691 428 261"_s),
+                               Persian(u"483 605 683"_s),
+                               Persian(u"440 000 000"_s),
+                               Persian(u"560 657 406"_s)};
+    for (int offer = 1; offer <= 4; ++offer) {
+      QVERIFY2(ShownSomewhere(f.window, rates[offer - 1]),
+               qPrintable(rates[offer - 1]));
+      QVERIFY2(ShownSomewhere(f.window, costs[offer - 1]),
+               qPrintable(costs[offer - 1]));
+    }
+    auto* verdict = f.window.findChild<QLabel*>(u"Verdict"_s);
+    QVERIFY(verdict->text().startsWith(u"ارزان‌ترین: بانک د"_s));
+    QVERIFY2(ShownSomewhere(f.window, verdict->text()),
+             qPrintable(verdict->text()));
+    QVERIFY(f.reports.errors.isEmpty());
+  }
+
+  // A line under a box of one offer neither shrinks a box nor moves one
+  // offer's boxes from the same boxes of the others.
+  void errorLineKeepsTheRowsLevel() {
+    OffersFixture f;
+    TypeFourOffers(f);
+    f.window.resize(800, 600);
+    QCoreApplication::processEvents();
+    const QList<OfferColumn*> columns = f.Columns();
+    QWidget* row = columns.value(0)->parentWidget();
+    const auto places = [&columns, row] {
+      QList<QList<QRect>> all;
+      for (OfferColumn* column : columns) {
+        QList<QRect>& boxes = all.emplace_back();
+        // In the order they were made, the same in every offer.
+        for (QWidget* part : column->findChildren<QWidget*>()) {
+          if (part->isVisible() && (qobject_cast<QLineEdit*>(part) ||
+                                    qobject_cast<QComboBox*>(part))) {
+            boxes << QRect(part->mapTo(row, QPoint()), part->size());
+          }
+        }
+      }
+      return all;
+    };
+    const QList<QList<QRect>> before = places();
+    QLineEdit* deposit = nullptr;
+    for (QLineEdit* box : f.window.findChildren<QLineEdit*>()) {
+      if (box->accessibleName() == u"سپرده، بانک ب"_s) deposit = box;
+    }
+    QVERIFY(deposit != nullptr);
+    deposit->setFocus();
+    TypeText(deposit, u"x"_s);
+    QCOMPARE(f.Mistakes(2).size(), 1);
+    QCoreApplication::processEvents();
+    const QList<QList<QRect>> after = places();
+    for (int offer = 0; offer < 4; ++offer) {
+      QCOMPARE(after[offer].size(), before[offer].size());
+      for (int box = 0; box < after[offer].size(); ++box) {
+        // The same size, and level with the first offer's.
+        QCOMPARE(after[offer][box].size(), before[offer][box].size());
+        QCOMPARE(after[offer][box].y(), after[0][box].y());
+      }
+    }
+    // Not cut: each box at least as wide as its text needs.
+    for (QLineEdit* box : columns.value(1)->findChildren<QLineEdit*>()) {
+      if (box->isVisible()) {
+        QVERIFY(box->width() >= box->minimumSizeHint().width());
+      }
+    }
   }
 
   void holdsFourOffersAtMost() {
@@ -695,7 +934,7 @@ class OffersWindowTest : public QObject {
     QVERIFY(!undo->isVisible());
     QCOMPARE(f.Named<QLineEdit>(u"مبلغ وام"_s, 2)->text(), u"200"_s);
     QCOMPARE(f.Named<QLineEdit>(u"مبلغ وام"_s, 3)->text(), u"300"_s);
-    QCOMPARE(QApplication::focusWidget(), f.Named<QLineEdit>(u"مبلغ وام"_s, 2));
+    QCOMPARE(QApplication::focusWidget(), f.Named<QLineEdit>(u"نام"_s, 2));
     QVERIFY(f.Verdict().contains(u"پیشنهاد ۳"_s));
   }
 
