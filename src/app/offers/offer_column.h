@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "app/shared/reports.h"
 #include "loan/methods.h"
@@ -54,7 +55,7 @@ class OfferColumn : public QGroupBox {
 
   void AddBox(OfferField field);
   void AddPrice();
-  QComboBox* AddChoice(const QString& caption);
+  QComboBox* AddChoice(const QString& caption, std::u16string_view help);
   Box& BoxOf(OfferField field);
   void WorkOut();
   void ShowFigures();

@@ -20,6 +20,7 @@
 #include "app/shared/export_bar.h"
 #include "app/shared/figure_table_model.h"
 #include "app/shared/figure_table_view.h"
+#include "app/shared/help_window.h"
 #include "app/shared/plain_text_label.h"
 #include "app/shared/qt_text.h"
 #include "app/shared/report_text.h"
@@ -27,6 +28,7 @@
 #include "app/shared/window_font.h"
 #include "present/offer_flows_table.h"
 #include "present/offer_sheet.h"
+#include "present/offers_help.h"
 
 namespace vamcalc {
 
@@ -45,6 +47,8 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   setFont(WindowFont());
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(close, &QShortcut::activated, this, &QWidget::close);
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, &OffersWindow::ShowHelp);
 
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QHBoxLayout;
@@ -58,6 +62,10 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   bar->addWidget(add_);
   bar->addWidget(copy);
   bar->addStretch(1);
+  help_ = new QPushButton(QStringLiteral("راهنما"), this);
+  help_->setObjectName(QStringLiteral("Help"));
+  help_->setToolTip(QStringLiteral("خانه‌ها و ارقام چه هستند و چگونه حساب می‌شوند (F1)"));
+  bar->addWidget(help_);
   layout->addLayout(bar);
 
   // The columns scroll rather than squeeze their boxes when the window is
@@ -91,6 +99,7 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
 
   connect(add_, &QPushButton::clicked, this, &OffersWindow::AddOffer);
   connect(copy, &QPushButton::clicked, this, &OffersWindow::CopyComparison);
+  connect(help_, &QPushButton::clicked, this, &OffersWindow::ShowHelp);
   copy_ = copy;
   AddOffer();
   if (start) {
@@ -171,6 +180,7 @@ void OffersWindow::OrderTabs() {
     }
   }
   order.push_back(table_);
+  order.push_back(help_);
   for (std::size_t i = 1; i < order.size(); ++i) {
     setTabOrder(order[i - 1], order[i]);
   }
@@ -270,6 +280,16 @@ QByteArray OffersWindow::FlowsPdf() const {
       KeptInPairs(terms.join(QStringLiteral("    "))),
       KeptInPairs(figures.join(QStringLiteral("    ")))};
   return TablePdf(head, flows_->Table(), Figures::Persian);
+}
+
+void OffersWindow::ShowHelp() {
+  if (helpWindow_ == nullptr) {
+    helpWindow_ = new HelpWindow(QStringLiteral("راهنمای مقایسهٔ پیشنهادها"),
+                                 FromU16(OffersHelp()), this);
+  }
+  helpWindow_->show();
+  helpWindow_->raise();
+  helpWindow_->activateWindow();
 }
 
 }  // namespace vamcalc

@@ -23,6 +23,7 @@ namespace vamcalc {
 
 class ExportBar;
 class FigureTableModel;
+class HelpWindow;
 class OfferColumn;
 
 class OffersWindow : public QWidget {
@@ -44,6 +45,7 @@ class OffersWindow : public QWidget {
   void Compare();
   void ShowFlows();
   void CopyComparison();
+  void ShowHelp();
 
  private:
   QWidget* BuildFlowsBar();
@@ -59,6 +61,8 @@ class OffersWindow : public QWidget {
   QHBoxLayout* columnsRow_ = nullptr;
   QPushButton* add_ = nullptr;
   QPushButton* copy_ = nullptr;
+  QPushButton* help_ = nullptr;
+  HelpWindow* helpWindow_ = nullptr;  // made when first asked for
   QWidget* flowsBar_ = nullptr;
   QLabel* verdict_ = nullptr;
   QComboBox* flowsOffer_ = nullptr;
