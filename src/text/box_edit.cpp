@@ -43,8 +43,8 @@ std::u16string WrittenIn(std::u16string_view text, DigitScript script) {
   written.reserve(text.size());
   for (const char16_t c : text) {
     if (c == u'.' || c == kPersianDecimalSeparator) {
-      written += script == DigitScript::Persian ? kPersianDecimalSeparator
-                                                : u'.';
+      written +=
+          script == DigitScript::Persian ? kPersianDecimalSeparator : u'.';
     } else {
       written += AsciiDigit(c);
     }
@@ -86,7 +86,8 @@ std::u16string CleanPiece(std::u16string_view piece, const BoxRules& rules) {
     clean.pop_back();
     clean = CleanPastedText(clean, rules.decimalSeparator);
   }
-  if (rules.grouped && std::all_of(clean.begin(), clean.end(), IsGroupingMark)) {
+  if (rules.grouped &&
+      std::all_of(clean.begin(), clean.end(), IsGroupingMark)) {
     clean.clear();
   }
   return clean;
@@ -101,7 +102,8 @@ BoxText TakeEdit(std::u16string_view shown, const BoxText& edited,
   // The edit changed what lies between what `shown` and `edited` share at
   // their starts, up to the cursor, and at their ends, after it.
   std::size_t start = 0;
-  while (start < std::min(cursor, shown.size()) && shown[start] == text[start]) {
+  while (start < std::min(cursor, shown.size()) &&
+         shown[start] == text[start]) {
     ++start;
   }
   std::size_t end = 0;
@@ -129,8 +131,8 @@ BoxText TakeEdit(std::u16string_view shown, const BoxText& edited,
     return taken;
   }
   const auto digitsBefore = static_cast<std::size_t>(std::count_if(
-      taken.text.begin(), taken.text.begin() + static_cast<std::ptrdiff_t>(
-                                                   taken.cursor),
+      taken.text.begin(),
+      taken.text.begin() + static_cast<std::ptrdiff_t>(taken.cursor),
       IsAnyDigit));
   taken.text = GroupedDigits(taken.text, *script);
   // After the same digit: past that many digits and the marks among them.

@@ -22,10 +22,10 @@ std::u16string Marked(const BoxText& box) {
 }
 
 enum class Box {
-  Sum,      // an offer's amount: grouped, in the digits typed
-  Percent,  // an offer's rate: percent sign dropped, in the digits typed
-  Count,    // an offer's count: in the digits typed
-  Main,     // the main window's boxes: ASCII, "." for «٫»
+  Sum,        // an offer's amount: grouped, in the digits typed
+  Percent,    // an offer's rate: percent sign dropped, in the digits typed
+  Count,      // an offer's count: in the digits typed
+  Main,       // the main window's boxes: ASCII, "." for «٫»
   MainComma,  // the same where the regional decimal separator is ","
 };
 
@@ -84,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"AfterTheFirstDigitBeforeTheMark", Box::Sum, u"1,234",
                  u"15|,234", u"15|,234"},
         EditCase{"AtTheStart", Box::Sum, u"234", u"1|234", u"1|,234"},
-        EditCase{"BackspaceADigit", Box::Sum, u"12,345", u"1|,345",
-                 u"1|,345"},
+        EditCase{"BackspaceADigit", Box::Sum, u"12,345", u"1|,345", u"1|,345"},
         EditCase{"DeleteTheLeadingDigit", Box::Sum, u"1,234", u"|,234",
                  u"|234"},
         EditCase{"CutAcrossAMark", Box::Sum, u"1,234,567", u"1,23|67",
@@ -93,20 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"EmptiedBox", Box::Sum, u"1", u"|", u"|"},
         EditCase{"TypedCommaDropped", Box::Sum, u"1,234", u"1,234,|",
                  u"1,234|"},
-        EditCase{"TypedPersianMarkDropped", Box::Sum, u"۱٬۲۳۴",
-                 u"۱٬۲|٬۳۴", u"۱٬۲|۳۴"},
+        EditCase{"TypedPersianMarkDropped", Box::Sum, u"۱٬۲۳۴", u"۱٬۲|٬۳۴",
+                 u"۱٬۲|۳۴"},
         EditCase{"AsciiDigitInPersianSwitchesScript", Box::Sum, u"۱٬۲۳۴",
                  u"۱٬۲۳۴5|", u"12,345|"},
         EditCase{"ArabicIndicDigitWrittenPersian", Box::Sum, u"۱۲۳", u"۱۲۳٤|",
                  u"۱٬۲۳۴|"},
         EditCase{"LetterStaysUngrouped", Box::Sum, u"1,234", u"1,234a|",
                  u"1234a|"},
-        EditCase{"PersianDecimalPoint", Box::Percent, u"۱۸", u"۱۸٫|",
-                 u"۱۸٫|"},
+        EditCase{"PersianDecimalPoint", Box::Percent, u"۱۸", u"۱۸٫|", u"۱۸٫|"},
         EditCase{"AsciiDecimalPoint", Box::Percent, u"18", u"18.|", u"18.|"},
         EditCase{"PercentKeyDropped", Box::Percent, u"18", u"18%|", u"18|"},
-        EditCase{"PercentNotGrouped", Box::Percent, u"100", u"1000|",
-                 u"1000|"},
+        EditCase{"PercentNotGrouped", Box::Percent, u"100", u"1000|", u"1000|"},
         EditCase{"CountKeepsPersian", Box::Count, u"۱۲", u"۱۲۰|", u"۱۲۰|"},
         EditCase{"CountNotGrouped", Box::Count, u"120", u"1200|", u"1200|"},
         EditCase{"MainWindowTypesAscii", Box::Main, u"1", u"1۲|", u"12|"}),
@@ -126,36 +123,32 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"IntoTheMiddle", Box::Sum, u"1,000", u"1000|,000",
                  u"1,000|,000"},
         EditCase{"ImproperGroupsStay", Box::Sum, u"", u"1,00,0|", u"1,00,0|"},
-        EditCase{"DecimalCommaStays", Box::Sum, u"", u"1000,50|",
-                 u"1000,50|"},
+        EditCase{"DecimalCommaStays", Box::Sum, u"", u"1000,50|", u"1000,50|"},
         EditCase{"TypingAfterAPastedCommaKeepsIt", Box::Sum, u"1,5", u"1,50|",
                  u"1,50|"},
-        EditCase{"OverAGroupedSelection", Box::Sum, u"1,234", u"1,5|",
-                 u"15|"},
+        EditCase{"OverAGroupedSelection", Box::Sum, u"1,234", u"1,5|", u"15|"},
         EditCase{"PercentSign", Box::Percent, u"", u"18.5%|", u"18.5|"},
-        EditCase{"PersianPercentSign", Box::Percent, u"", u"۱۸٫۵٪|",
-                 u"۱۸٫۵|"},
-        EditCase{"PercentSignAfterASpace", Box::Percent, u"",
-                 u"18.5\u00A0%|", u"18.5|"},
+        EditCase{"PersianPercentSign", Box::Percent, u"", u"۱۸٫۵٪|", u"۱۸٫۵|"},
+        EditCase{"PercentSignAfterASpace", Box::Percent, u"", u"18.5\u00A0%|",
+                 u"18.5|"},
         EditCase{"DirectionMarksAroundARate", Box::Percent, u"",
                  u"\u200F۱۸٫۵\u200F|", u"۱۸٫۵|"},
-        EditCase{"PercentSignBeforeTheNumberStays", Box::Percent, u"",
-                 u"%18|", u"%18|"},
-        EditCase{"MainWindowPersianDigits", Box::Main, u"", u"۱۲۰۰|",
-                 u"1200|"},
+        EditCase{"PercentSignBeforeTheNumberStays", Box::Percent, u"", u"%18|",
+                 u"%18|"},
+        EditCase{"MainWindowPersianDigits", Box::Main, u"", u"۱۲۰۰|", u"1200|"},
         EditCase{"MainWindowCursorBackByWhatIsDropped", Box::Main, u"",
                  u"\u200E12|34", u"12|34"},
         EditCase{"MainWindowPercentSignStays", Box::Main, u"", u"18%|",
                  u"18%|"},
-        EditCase{"MainWindowRegionalSeparator", Box::MainComma, u"",
-                 u"۱۸٫۵|", u"18,5|"}),
+        EditCase{"MainWindowRegionalSeparator", Box::MainComma, u"", u"۱۸٫۵|",
+                 u"18,5|"}),
     Name);
 
 struct DeletionCase {
   const char* name;
   std::u16string shown;  // "|" at the cursor
   Deletion way;
-  std::u16string from;   // "|" where the key acts from
+  std::u16string from;  // "|" where the key acts from
 };
 
 void PrintTo(const DeletionCase& c, std::ostream* os) { *os << c.name; }
@@ -165,30 +158,29 @@ class DeletionStartTest : public testing::TestWithParam<DeletionCase> {};
 TEST_P(DeletionStartTest, StepsOverTheBoxsOwnMark) {
   const DeletionCase& c = GetParam();
   const BoxText shown = At(c.shown);
-  EXPECT_EQ(Marked({shown.text, DeletionStart(shown.text, shown.cursor,
-                                              c.way)}),
-            c.from);
+  EXPECT_EQ(
+      Marked({shown.text, DeletionStart(shown.text, shown.cursor, c.way)}),
+      c.from);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DeletionStartTest,
-    testing::Values(
-        DeletionCase{"BackspaceAfterAMark", u"1,|234", Deletion::Backward,
-                     u"1|,234"},
-        DeletionCase{"DeleteBeforeAMark", u"1|,234", Deletion::Forward,
-                     u"1,|234"},
-        DeletionCase{"BackspaceAfterADigit", u"1,2|34", Deletion::Backward,
-                     u"1,2|34"},
-        DeletionCase{"DeleteBeforeADigit", u"1,|234", Deletion::Forward,
-                     u"1,|234"},
-        DeletionCase{"PersianMark", u"۱٬|۲۳۴", Deletion::Backward,
-                     u"۱|٬۲۳۴"},
-        DeletionCase{"PastedCommaIsDeleted", u"1,|5", Deletion::Backward,
-                     u"1,|5"},
-        DeletionCase{"BackspaceAtTheStart", u"|1,234", Deletion::Backward,
-                     u"|1,234"},
-        DeletionCase{"DeleteAtTheEnd", u"1,234|", Deletion::Forward,
-                     u"1,234|"}),
+    testing::Values(DeletionCase{"BackspaceAfterAMark", u"1,|234",
+                                 Deletion::Backward, u"1|,234"},
+                    DeletionCase{"DeleteBeforeAMark", u"1|,234",
+                                 Deletion::Forward, u"1,|234"},
+                    DeletionCase{"BackspaceAfterADigit", u"1,2|34",
+                                 Deletion::Backward, u"1,2|34"},
+                    DeletionCase{"DeleteBeforeADigit", u"1,|234",
+                                 Deletion::Forward, u"1,|234"},
+                    DeletionCase{"PersianMark", u"۱٬|۲۳۴", Deletion::Backward,
+                                 u"۱|٬۲۳۴"},
+                    DeletionCase{"PastedCommaIsDeleted", u"1,|5",
+                                 Deletion::Backward, u"1,|5"},
+                    DeletionCase{"BackspaceAtTheStart", u"|1,234",
+                                 Deletion::Backward, u"|1,234"},
+                    DeletionCase{"DeleteAtTheEnd", u"1,234|", Deletion::Forward,
+                                 u"1,234|"}),
     [](const testing::TestParamInfo<DeletionCase>& info) {
       return std::string(info.param.name);
     });

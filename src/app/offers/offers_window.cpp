@@ -64,7 +64,8 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   bar->addStretch(1);
   help_ = new QPushButton(QStringLiteral("راهنما"), this);
   help_->setObjectName(QStringLiteral("Help"));
-  help_->setToolTip(QStringLiteral("خانه‌ها و ارقام چه هستند و چگونه حساب می‌شوند (F1)"));
+  help_->setToolTip(
+      QStringLiteral("خانه‌ها و ارقام چه هستند و چگونه حساب می‌شوند (F1)"));
   bar->addWidget(help_);
   layout->addLayout(bar);
 

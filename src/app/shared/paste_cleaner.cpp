@@ -46,17 +46,17 @@ bool PasteCleaner::eventFilter(QObject* watched, QEvent* event) {
   }
   const auto& key = static_cast<const QKeyEvent&>(*event);
   // Ctrl with either takes a word, which needs no help.
-  const bool plain = (key.modifiers() & ~(Qt::ShiftModifier |
-                                          Qt::KeypadModifier)) == 0;
+  const bool plain =
+      (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
   if (!plain ||
       (key.key() != Qt::Key_Backspace && key.key() != Qt::Key_Delete)) {
     return false;
   }
   const Deletion way =
       key.key() == Qt::Key_Backspace ? Deletion::Backward : Deletion::Forward;
-  box->setCursorPosition(static_cast<int>(DeletionStart(
-      ToU16(box->text()), static_cast<std::size_t>(box->cursorPosition()),
-      way)));
+  box->setCursorPosition(static_cast<int>(
+      DeletionStart(ToU16(box->text()),
+                    static_cast<std::size_t>(box->cursorPosition()), way)));
   return false;
 }
 

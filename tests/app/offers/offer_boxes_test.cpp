@@ -24,8 +24,8 @@ const QString kOfOffer1 = u"، پیشنهاد ۱"_s;
 
 struct OfferBoxes {
   OfferBoxes()
-      : window(std::nullopt, vamcalc::JalaliCalendar().dateFromParts(1403, 1, 1),
-               reports) {
+      : window(std::nullopt,
+               vamcalc::JalaliCalendar().dateFromParts(1403, 1, 1), reports) {
     window.show();
   }
 
@@ -101,11 +101,9 @@ class OfferBoxesTest : public QObject {
     row("amount in Arabic-Indic", false, u"مبلغ وام"_s, u"١٠٠٠٠٠٠٠٠٠"_s,
         u"۱٬۰۰۰٬۰۰۰٬۰۰۰"_s);
     row("deposit", false, u"سپرده"_s, u"200000000"_s, u"200,000,000"_s);
-    row("fee as a sum", false, u"کارمزد (مبلغ)"_s, u"۱۰۰۰۰"_s,
-        u"۱۰٬۰۰۰"_s);
+    row("fee as a sum", false, u"کارمزد (مبلغ)"_s, u"۱۰۰۰۰"_s, u"۱۰٬۰۰۰"_s);
     row("rate in Persian", false, u"درصد سود"_s, u"۱۸٫۵"_s, u"۱۸٫۵"_s);
-    row("count not grouped", false, u"تعداد اقساط"_s, u"۱۲۰۰"_s,
-        u"۱۲۰۰"_s);
+    row("count not grouped", false, u"تعداد اقساط"_s, u"۱۲۰۰"_s, u"۱۲۰۰"_s);
     // Pasted through the clipboard: cleaned as the main window cleans a
     // paste, the grouping of a sum and the digits kept.
     row("pasted Persian groups", true, u"مبلغ وام"_s, u"۱٬۰۰۰٬۰۰۰٬۰۰۰"_s,
