@@ -108,8 +108,7 @@ void CheckEdit(ByteSource& bytes) {
                  from + put.size()};
   const std::u16string input = shown + u" | " + edited.text;
 
-  const BoxText taken =
-      TakeEdit(rules.grouped ? shown : u"", edited, rules);
+  const BoxText taken = TakeEdit(rules.grouped ? shown : u"", edited, rules);
   if (taken.cursor > taken.text.size()) {
     Fail("the cursor stands past the text", input);
   }
@@ -126,8 +125,7 @@ void CheckEdit(ByteSource& bytes) {
   }
   if (ownGrouping && digitsOnly && !taken.text.empty() &&
       !GroupedByThrees(taken.text)) {
-    Fail("digits put into a grouped sum left it not grouped by threes",
-         input);
+    Fail("digits put into a grouped sum left it not grouped by threes", input);
   }
 }
 

@@ -88,7 +88,8 @@ OfferColumn::OfferColumn(std::size_t index, Reports& reports, QWidget* parent)
         }
       }
     } else if (row.field == OfferField::Grace) {
-      graceInterest_ = AddChoice(FromU16(kGraceInterestCaption), kGraceInterestHelp);
+      graceInterest_ =
+          AddChoice(FromU16(kGraceInterestCaption), kGraceInterestHelp);
       // In the order of GraceInterest, which the index is read back as.
       for (const GraceInterest way :
            {GraceInterest::Monthly, GraceInterest::Spread}) {
