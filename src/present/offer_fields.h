@@ -34,9 +34,12 @@ struct OfferFieldRow {
 // The inputs in the order of OfferField, which is the window's order.
 extern const std::array<OfferFieldRow, kOfferFieldCount> kOfferFields;
 
-// The captions of an offer's lists: its method, after the count, and how
-// its grace interest is paid, after the grace.
+// The captions of an offer's lists: its method, after the count, whether
+// the bank gives the rate or the instalment, and how its grace interest is
+// paid, after the grace.
 inline constexpr std::u16string_view kMethodCaption = u"روش";
+inline constexpr std::u16string_view kPriceCaption =
+    u"درصد سود یا قسط اعلام‌شده";
 inline constexpr std::u16string_view kGraceInterestCaption = u"سود تنفس";
 
 // What the lists are and how they count, for their tooltips and their

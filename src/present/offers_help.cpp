@@ -26,6 +26,7 @@ std::u16string OffersHelp() {
     text += Line(row.caption, row.help);
   }
   text += Line(kMethodCaption, kMethodHelp);
+  text += Line(kPriceCaption, kPriceKindHelp);
   text += Line(kGraceInterestCaption, kGraceInterestHelp);
   text += u"\nارقام\n";
   for (std::size_t i = 0; i < kOfferFigures; ++i) {

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "present/offer_sheet.h"
 #include "present/offers_help.h"
@@ -120,6 +121,14 @@ INSTANTIATE_TEST_SUITE_P(Figures, FigureHelpTest,
 
 // The lists say what they do too, and no two parts share one text.
 TEST(OfferHelpTest, ListsHaveTheirOwnHelp) {
+  for (const auto& [caption, help] :
+       {std::pair{kMethodCaption, kMethodHelp},
+        std::pair{kPriceCaption, kPriceKindHelp},
+        std::pair{kGraceInterestCaption, kGraceInterestHelp}}) {
+    EXPECT_NE(OffersHelp().find(std::u16string(caption) + u": " +
+                                std::u16string(help)),
+              std::u16string::npos);
+  }
   std::set<std::u16string_view> texts{kMethodHelp, kPriceKindHelp,
                                       kGraceInterestHelp};
   for (const OfferFieldRow& row : kOfferFields) texts.insert(row.help);

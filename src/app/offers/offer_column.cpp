@@ -26,8 +26,6 @@ namespace {
 
 constexpr Figures kFigures = Figures::Persian;
 
-constexpr std::u16string_view kPriceCaption = u"درصد سود یا قسط اعلام‌شده";
-
 std::size_t At(OfferField field) { return static_cast<std::size_t>(field); }
 
 QString PartName(std::u16string_view caption, std::size_t index) {
