@@ -10,16 +10,38 @@
 namespace vamcalc {
 
 constexpr std::array<OfferFieldRow, kOfferFieldCount> kOfferFields = {{
-    {OfferField::Amount, u"مبلغ وام", "amount", true},
-    {OfferField::Count, u"تعداد اقساط", "count", true},
-    {OfferField::Rate, u"درصد سود", "rate", true},
+    {OfferField::Amount, u"مبلغ وام", "amount", true, true,
+     u"مبلغی که بانک وام می‌دهد، به ریال. کارمزد و سپرده از آن کم می‌شوند "
+     u"و باقی در روز وام دریافت می‌شود."},
+    {OfferField::Count, u"تعداد اقساط", "count", true, false,
+     u"شمار قسط‌های ماهانه. قسط نخست یک ماه پس از روز وام است، یا اگر دورهٔ "
+     u"تنفس باشد یک ماه پس از پایان آن."},
+    {OfferField::Rate, u"درصد سود", "rate", true, false,
+     u"درصد سود سالانه‌ای که بانک اعلام می‌کند؛ روش انتخاب‌شده قسط‌ها را با "
+     u"آن می‌سازد. کارمزد، سپرده و تنفس در آن دیده نمی‌شوند؛ برای مقایسه، "
+     u"نرخ مؤثر را ببینید."},
     {OfferField::QuotedInstalment, u"قسط اعلام‌شده", "quoted_instalment",
-     true},
-    {OfferField::FeePercent, u"کارمزد (درصد)", "fee_percent", false},
-    {OfferField::FeeAmount, u"کارمزد (مبلغ)", "fee_amount", false},
-    {OfferField::Grace, u"دورهٔ تنفس (ماه)", "grace_months", false},
-    {OfferField::Deposit, u"سپرده", "deposit", false},
-    {OfferField::DepositRate, u"سود سپرده (درصد)", "deposit_rate", false},
+     true, true,
+     u"قسط ماهانه‌ای که بانک یا فروشنده به جای درصد سود اعلام می‌کند، به "
+     u"ریال؛ همهٔ قسط‌ها همین مبلغ‌اند و ماه‌های تنفس چیزی نمی‌پردازند."},
+    {OfferField::FeePercent, u"کارمزد (درصد)", "fee_percent", false, false,
+     u"کارمزدی به درصد از مبلغ وام، گردشده به ریال، که بانک در روز وام از "
+     u"وام کم می‌کند؛ با کارمزد (مبلغ) جمع می‌شود."},
+    {OfferField::FeeAmount, u"کارمزد (مبلغ)", "fee_amount", false, true,
+     u"کارمزدی به ریال که بانک در روز وام از وام کم می‌کند؛ با کارمزد "
+     u"(درصد) جمع می‌شود. دریافتی را کم و هزینهٔ وام را بیشتر می‌کند."},
+    {OfferField::Grace, u"دورهٔ تنفس (ماه)", "grace_months", false, false,
+     u"ماه‌هایی پیش از قسط نخست. سود هر یک از این ماه‌ها، مبلغ وام × درصد "
+     u"سود ÷ ۱۲۰۰، به شیوهٔ «سود تنفس» پرداخت می‌شود. با قسط اعلام‌شده این "
+     u"ماه‌ها چیزی نمی‌پردازند و تنها قسط نخست را عقب می‌اندازند."},
+    {OfferField::Deposit, u"سپرده", "deposit", false, true,
+     u"مبلغی از وام که بانک تا قسط آخر مسدود می‌کند: در روز وام از دریافتی "
+     u"کم می‌شود و همراه قسط آخر پس داده می‌شود. سودش هر ماه پرداخت "
+     u"می‌شود."},
+    {OfferField::DepositRate, u"سود سپرده (درصد)", "deposit_rate", false,
+     false,
+     u"سود سالانهٔ سپرده: هر ماه، از ماه نخست تا ماه قسط آخر، سپرده × این "
+     u"درصد ÷ ۱۲۰۰ پرداخت می‌شود و از هزینهٔ وام کم می‌شود."},
 }};
 
 namespace {
@@ -57,9 +79,20 @@ const OfferFieldRow& FieldRow(OfferField field) {
 std::optional<std::int64_t> ReadBox(OfferField field, std::u16string_view text) {
   const std::u16string ascii = TypedAscii(text);
   if (kOfferFieldRanges.at(At(field)).decimals == 0) {
-    return ReadWholeNumber(ascii, kReadLimit);
+    return ReadWholeNumber(WithoutGrouping(ascii, u'.'), kReadLimit);
   }
   return ReadPercentE4(ascii, u".\u066B");
+}
+
+BoxRules OfferBoxRules(OfferField field) {
+  BoxRules rules;
+  // A pasted «٫» becomes "."; the box writes it back in the digits typed,
+  // and ReadBox reads both.
+  rules.decimalSeparator = u'.';
+  rules.keepsScript = true;
+  rules.percentSign = kOfferFieldRanges.at(At(field)).decimals != 0;
+  rules.grouped = FieldRow(field).sum;
+  return rules;
 }
 
 std::u16string_view GraceInterestName(GraceInterest way) {

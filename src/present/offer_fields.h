@@ -13,6 +13,7 @@
 
 #include "loan/loan.h"
 #include "loan/offers.h"
+#include "text/box_edit.h"
 
 namespace vamcalc {
 
@@ -24,18 +25,43 @@ struct OfferFieldRow {
   std::string_view key;  // ASCII, for a saved comparison; never changes
   // Blank, the offer is not worked out yet; otherwise a blank box is 0.
   bool required;
+  bool sum;  // a sum of rials, whose box groups its digits by thousands
+  // What the input is and how it counts, for its tooltip and its
+  // description to a screen reader.
+  std::u16string_view help;
 };
 
 // The inputs in the order of OfferField, which is the window's order.
 extern const std::array<OfferFieldRow, kOfferFieldCount> kOfferFields;
 
-// The captions of an offer's lists: its method, after the count, and how
-// its grace interest is paid, after the grace.
+// The captions of an offer's lists: its method, after the count, whether
+// the bank gives the rate or the instalment, and how its grace interest is
+// paid, after the grace.
 inline constexpr std::u16string_view kMethodCaption = u"روش";
-// The caption of the list that picks the rate's box or the quoted
-// instalment's.
-inline constexpr std::u16string_view kPriceCaption = u"درصد سود یا قسط اعلام‌شده";
+// The caption of an offer's name, its first box, and what the name does.
+inline constexpr std::u16string_view kNameCaption = u"نام";
+inline constexpr std::u16string_view kNameHelp =
+    u"نامی برای این پیشنهاد، مانند «بانک الف»، که عنوان آن است و جدول "
+    u"نتیجه، حکم مقایسه، کپی و فایل‌ها آن را به کار می‌برند؛ اگر خالی "
+    u"بماند، پیشنهاد با شماره‌اش نامیده می‌شود.";
+inline constexpr std::u16string_view kPriceCaption =
+    u"درصد سود یا قسط اعلام‌شده";
 inline constexpr std::u16string_view kGraceInterestCaption = u"سود تنفس";
+
+// What the lists are and how they count, for their tooltips and their
+// descriptions: the method, whether the bank gives the rate or the
+// instalment, and how the grace interest is paid.
+inline constexpr std::u16string_view kMethodHelp =
+    u"روشی که از درصد سود، قسط‌ها را می‌سازد؛ همان سه روش پنجرهٔ جزئیات. "
+    u"با قسط اعلام‌شده، تنها نرخ حل‌شده با آن به دست می‌آید.";
+inline constexpr std::u16string_view kPriceKindHelp =
+    u"آنچه بانک اعلام کرده است: درصد سود سالانه، یا خود قسط ماهانه به جای "
+    u"آن. خانهٔ دیگر نوشته‌اش را نگه می‌دارد اما خوانده نمی‌شود.";
+inline constexpr std::u16string_view kGraceInterestHelp =
+    u"سود ماه‌های تنفس، هر ماه مبلغ وام × درصد سود ÷ ۱۲۰۰: «هر ماه» یعنی "
+    u"در هر ماه تنفس سود همان ماه پرداخت می‌شود؛ «پخش در اقساط» یعنی جمع "
+    u"آن بر قسط‌ها بخش می‌شود، بخش‌های برابر گردشده به پایین و باقی بر قسط "
+    u"آخر، و بر آن سودی حساب نمی‌شود.";
 
 // Why the grace interest's list is off for a quoted instalment.
 inline constexpr std::u16string_view kQuotedGraceNote =
@@ -51,10 +77,16 @@ std::u16string_view GraceInterestName(GraceInterest way);
 const OfferFieldRow& FieldRow(OfferField field);
 
 // Reads the text of `field`'s box as its range holds it: digits of any
-// script with spaces around them, and for a range with decimals «.» or «٫»
-// and up to four of them. Nothing for any other text; a value far out of
+// script with spaces around them; for a range with decimals «.» or «٫» and
+// up to four of them, else perhaps in groups of three as WithoutGrouping
+// takes them («۱٬۰۰۰٬۰۰۰», "1,000,000"). Nothing for any other text; a value far out of
 // range stays out of it. Never throws but for memory.
 std::optional<std::int64_t> ReadBox(OfferField field, std::u16string_view text);
+
+// How `field`'s box takes what is typed or pasted into it: in the digits
+// typed, a sum grouped by thousands, a percent without its sign. Throws
+// std::out_of_range for a value outside OfferField.
+BoxRules OfferBoxRules(OfferField field);
 
 // The line naming `field` and the values it takes: "caption باید عددی صحیح
 // از ۱ تا ۱٬۲۰۰ باشد". Never throws but for memory.

@@ -32,6 +32,10 @@ inline constexpr std::size_t kOfferFigures = 8;
 // The caption of each OfferFigure, in its order.
 const std::array<std::u16string_view, kOfferFigures>& OfferFigureCaptions();
 
+// What each OfferFigure is and how it is counted, in its order, for its
+// tooltip and its description to a screen reader.
+const std::array<std::u16string_view, kOfferFigures>& OfferFigureHelp();
+
 // The Persian line shown instead of the rates; empty for Shown.
 std::u16string_view RateNote(RateOutcome outcome);
 

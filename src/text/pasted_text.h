@@ -19,11 +19,9 @@ char16_t AsciiDigit(char16_t c);
 // controls, zero-width space, BOM) are dropped; white space at both ends
 // (spaces of any width, the no-break spaces U+00A0, U+2007 and U+202F, tabs,
 // line breaks) is dropped; the Arabic decimal separator (U+066B) becomes `decimalSeparator`;
-// and a number whose whole part is in proper groups of three, one grouping
-// mark throughout ("1,000,000", "۱٬۰۰۰٬۰۰۰", "-1,234.5"), loses its marks.
-// The grouping marks are the Arabic thousands separator (U+066C) and the
-// ASCII comma; neither counts as one while it is `decimalSeparator`, which is
-// never dropped. Everything else stays as it is ("1,00,0" included), so the
+// and a number in proper groups of three ("1,000,000", "۱٬۰۰۰٬۰۰۰",
+// "-1,234.5") loses its marks, as WithoutGrouping takes them away.
+// Everything else stays as it is ("1,00,0" included), so the
 // box still rejects it. Never throws but for memory.
 std::u16string CleanPastedText(std::u16string_view pasted,
                                char16_t decimalSeparator);

@@ -4,8 +4,10 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "present/offer_sheet.h"
+#include "present/offers_help.h"
 
 namespace vamcalc {
 namespace {
@@ -80,6 +82,76 @@ TEST(OfferFieldsTest, KeysAreDistinctAscii) {
     EXPECT_TRUE(keys.insert(row.key).second) << row.key;
     for (const char c : row.key) EXPECT_TRUE(c > ' ' && c < 0x7F) << row.key;
   }
+}
+
+// Every box, and every figure, says what it is and how it counts, in its
+// tooltip and in the window's help: one more without a text fails here.
+class FieldHelpTest : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(FieldHelpTest, IsSaidInTheWindowsHelp) {
+  const OfferFieldRow& row = kOfferFields.at(GetParam());
+  EXPECT_GT(row.help.size(), 20u) << row.key;
+  EXPECT_NE(OffersHelp().find(std::u16string(row.caption) + u": " +
+                              std::u16string(row.help)),
+            std::u16string::npos)
+      << row.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FieldHelpTest, testing::Range<std::size_t>(0, kOfferFieldCount),
+    [](const auto& info) {
+      return std::string(kOfferFields.at(info.param).key);
+    });
+
+class FigureHelpTest : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(FigureHelpTest, IsSaidInTheWindowsHelp) {
+  const std::u16string_view help = OfferFigureHelp().at(GetParam());
+  EXPECT_GT(help.size(), 20u);
+  EXPECT_NE(OffersHelp().find(std::u16string(OfferFigureCaptions()[GetParam()]) +
+                              u": " + std::u16string(help)),
+            std::u16string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, FigureHelpTest,
+                         testing::Range<std::size_t>(0, kOfferFigures),
+                         [](const auto& info) {
+                           return "Figure" + std::to_string(info.param);
+                         });
+
+// The lists say what they do too, and no two parts share one text.
+TEST(OfferHelpTest, ListsHaveTheirOwnHelp) {
+  for (const auto& [caption, help] :
+       {std::pair{kMethodCaption, kMethodHelp},
+        std::pair{kPriceCaption, kPriceKindHelp},
+        std::pair{kGraceInterestCaption, kGraceInterestHelp}}) {
+    EXPECT_NE(OffersHelp().find(std::u16string(caption) + u": " +
+                                std::u16string(help)),
+              std::u16string::npos);
+  }
+  std::set<std::u16string_view> texts{kMethodHelp, kPriceKindHelp,
+                                      kGraceInterestHelp};
+  for (const OfferFieldRow& row : kOfferFields) texts.insert(row.help);
+  for (const std::u16string_view help : OfferFigureHelp()) texts.insert(help);
+  EXPECT_EQ(texts.size(), 3 + kOfferFieldCount + kOfferFigures);
+  EXPECT_EQ(texts.count(std::u16string_view()), 0u);
+}
+
+// The boxes of sums group their digits, and only they; a percent box drops
+// its sign.
+TEST(OfferBoxRulesTest, SumsAreGroupedAndPercentsDropTheirSign) {
+  std::set<OfferField> grouped;
+  std::set<OfferField> percent;
+  for (const OfferFieldRow& row : kOfferFields) {
+    const BoxRules rules = OfferBoxRules(row.field);
+    EXPECT_TRUE(rules.keepsScript) << row.key;
+    if (rules.grouped) grouped.insert(row.field);
+    if (rules.percentSign) percent.insert(row.field);
+  }
+  EXPECT_EQ(grouped, (std::set{OfferField::Amount, OfferField::QuotedInstalment,
+                               OfferField::FeeAmount, OfferField::Deposit}));
+  EXPECT_EQ(percent, (std::set{OfferField::Rate, OfferField::FeePercent,
+                               OfferField::DepositRate}));
 }
 
 TEST(OfferNotesTest, EveryOutcomeWithoutFiguresSaysWhy) {

@@ -75,7 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
                  }),
                  1'000'000'000, 60, 180'525, 5'000, 0},
         ReadCase{"PointAlone", With([](OfferTexts& t) { t[OfferField::Rate] = u".5"; }),
-                 1'000'000'000, 60, 5'000, 0, 0}),
+                 1'000'000'000, 60, 5'000, 0, 0},
+        // As the boxes of sums show them while they are typed.
+        ReadCase{"PersianGroups", With([](OfferTexts& t) {
+                   t[OfferField::Amount] = u"۱٬۰۰۰٬۰۰۰٬۰۰۰";
+                   t[OfferField::Deposit] = u"۲۰۰٬۰۰۰٬۰۰۰";
+                 }),
+                 1'000'000'000, 60, 230'000, 0, 200'000'000},
+        ReadCase{"LatinGroups", With([](OfferTexts& t) {
+                   t[OfferField::Amount] = u"1,000,000,000";
+                   t[OfferField::Deposit] = u" 200,000 ";
+                 }),
+                 1'000'000'000, 60, 230'000, 0, 200'000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadOfferTest, QuotedInstalmentReplacesTheRate) {
@@ -159,8 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
                 OfferField::FeeAmount,
                 u"کارمزد (مبلغ) باید عددی صحیح از ۰ تا "
                 u"۱٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد"},
-        BadCase{"GroupedDeposit",
-                With([](OfferTexts& t) { t[OfferField::Deposit] = u"200,000"; }),
+        // A comma before two digits is a decimal comma, not a grouping.
+        BadCase{"DecimalCommaAmount",
+                With([](OfferTexts& t) { t[OfferField::Amount] = u"1000,50"; }),
+                OfferField::Amount,
+                u"مبلغ وام باید عددی صحیح از ۱ تا ۱٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰ باشد"},
+        BadCase{"ImproperlyGroupedDeposit",
+                With([](OfferTexts& t) { t[OfferField::Deposit] = u"2,00,000"; }),
                 OfferField::Deposit,
                 u"سپرده باید عددی صحیح از ۰ تا مبلغ وام باشد"},
         BadCase{"PointInGrace", With([](OfferTexts& t) { t[OfferField::Grace] = u"3٫5"; }),

@@ -7,7 +7,7 @@
 #include <QSet>
 #include <functional>
 
-#include "app/main_window/paste_cleaner.h"
+#include "app/shared/paste_cleaner.h"
 
 class QKeyEvent;
 class QLineEdit;

@@ -10,10 +10,12 @@
 #include <QStackedWidget>
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "app/shared/paste_cleaner.h"
 #include "app/shared/plain_text_label.h"
 #include "app/shared/qt_text.h"
 #include "present/figures.h"
@@ -27,9 +29,20 @@ namespace {
 
 constexpr Figures kFigures = Figures::Persian;
 
-constexpr std::u16string_view kNameCaption = u"نام";
-
 std::size_t At(OfferField field) { return static_cast<std::size_t>(field); }
+
+// `first`, then what the part is and how it counts, as a screen reader
+// reads a part's description.
+QString Described(const QString& first, std::u16string_view help) {
+  return first + QStringLiteral("؛ ") + FromU16(help);
+}
+
+// Sets up `edit` for `field`: what it takes, and its help.
+void TakeField(QLineEdit* edit, OfferField field) {
+  PasteCleaner::Install(edit, OfferBoxRules(field));
+  edit->setToolTip(FromU16(FieldRow(field).help));
+  edit->setAccessibleDescription(FromU16(FieldRow(field).help));
+}
 
 }  // namespace
 
@@ -61,6 +74,8 @@ OfferColumn::OfferColumn(std::size_t index, Reports& reports, QWidget* parent)
   auto* nameCaption =
       new PlainTextLabel(FromU16(kNameCaption) + QStringLiteral(":"), false, this);
   nameCaption->setBuddy(name_);
+  name_->setToolTip(FromU16(kNameHelp));
+  name_->setAccessibleDescription(FromU16(kNameHelp));
   AddLine(nameCaption, name_);
 
   // The boxes in the order of kOfferFields, the choices that belong with
@@ -76,7 +91,7 @@ OfferColumn::OfferColumn(std::size_t index, Reports& reports, QWidget* parent)
         AddBox(row.field);
     }
     if (row.field == OfferField::Count) {
-      method_ = AddChoice(FromU16(kMethodCaption));
+      method_ = AddChoice(FromU16(kMethodCaption), kMethodHelp);
       for (const MethodRow& method : kMethods) {
         method_->addItem(FromU16(method.name));
         if (method.method == LoanMethod::Annuity) {
@@ -84,7 +99,8 @@ OfferColumn::OfferColumn(std::size_t index, Reports& reports, QWidget* parent)
         }
       }
     } else if (row.field == OfferField::Grace) {
-      graceInterest_ = AddChoice(FromU16(kGraceInterestCaption));
+      graceInterest_ =
+          AddChoice(FromU16(kGraceInterestCaption), kGraceInterestHelp);
       // In the order of GraceInterest, which the index is read back as.
       for (const GraceInterest way :
            {GraceInterest::Monthly, GraceInterest::Spread}) {
@@ -98,6 +114,10 @@ OfferColumn::OfferColumn(std::size_t index, Reports& reports, QWidget* parent)
         FromU16(OfferFigureCaptions()[i]) + QStringLiteral(":"), false, this);
     figures_[i] = new PlainTextLabel(QString(), true, this);
     figures_[i]->setObjectName(QStringLiteral("Figure%1").arg(i));
+    const QString help = FromU16(OfferFigureHelp()[i]);
+    captions_[i]->setToolTip(help);
+    figures_[i]->setToolTip(help);
+    figures_[i]->setAccessibleDescription(help);
     figures_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
     AddLine(captions_[i], figures_[i]);
   }
@@ -121,6 +141,7 @@ OfferColumn::OfferColumn(std::size_t index, Reports& reports, QWidget* parent)
 void OfferColumn::AddBox(OfferField field) {
   auto* edit = new QLineEdit(this);
   edit->setObjectName(QStringLiteral("Box%1").arg(At(field)));
+  TakeField(edit, field);
   auto* label = new PlainTextLabel(
       FromU16(FieldRow(field).caption) + QStringLiteral(":"), false, this);
   label->setBuddy(edit);
@@ -138,12 +159,14 @@ void OfferColumn::AddPrice() {
   // time, and the one hidden keeps its text for a change of mind.
   priceKind_ = new QComboBox(this);
   priceKind_->setObjectName(QStringLiteral("PriceKind"));
+  priceKind_->setToolTip(FromU16(kPriceKindHelp));
   price_ = new QStackedWidget(this);
   auto* priceMistake = new PlainTextLabel(QString(), true, this);
   for (const OfferField field : {OfferField::Rate, OfferField::QuotedInstalment}) {
     priceKind_->addItem(FromU16(FieldRow(field).caption));
     auto* edit = new QLineEdit(price_);
     edit->setObjectName(QStringLiteral("Box%1").arg(At(field)));
+    TakeField(edit, field);
     price_->addWidget(edit);
     boxes_[At(field)] = Box{edit, priceMistake};
     connect(edit, &QLineEdit::textChanged, this, &OfferColumn::WorkOut);
@@ -158,8 +181,10 @@ void OfferColumn::AddPrice() {
           &OfferColumn::ShowGraceChoice);
 }
 
-QComboBox* OfferColumn::AddChoice(const QString& caption) {
+QComboBox* OfferColumn::AddChoice(const QString& caption,
+                                  std::u16string_view help) {
   auto* choice = new QComboBox(this);
+  choice->setToolTip(FromU16(help));
   auto* label = new PlainTextLabel(caption + QStringLiteral(":"), false, this);
   label->setBuddy(choice);
   AddLine(label, choice);
@@ -265,11 +290,14 @@ void OfferColumn::Rename() {
   }
   // Qt on Linux names a list by its value, so the caption and the offer
   // are said in its description too; the label tied to it names it again.
-  for (const auto& [choice, caption] :
-       {std::pair{method_, kMethodCaption}, std::pair{priceKind_, kPriceCaption},
-        std::pair{graceInterest_, kGraceInterestCaption}}) {
+  for (const auto& [choice, caption, help] :
+       {std::tuple{method_, kMethodCaption, kMethodHelp},
+        std::tuple{priceKind_, kPriceCaption, kPriceKindHelp},
+        std::tuple{graceInterest_, kGraceInterestCaption,
+                   kGraceInterestHelp}}) {
     choice->setAccessibleName(PartName(caption));
-    choice->setAccessibleDescription(PartName(caption));
+    choice->setAccessibleDescription(
+        Described(PartName(caption), help));
   }
   remove_->setAccessibleName(PartName(u"حذف"));
   ShowGraceChoice();
@@ -298,14 +326,17 @@ void OfferColumn::resizeEvent(QResizeEvent* event) {
 void OfferColumn::ShowGraceChoice() {
   const bool quoted = priceKind_->currentIndex() == 1;
   graceInterest_->setEnabled(!quoted);
+  // Why it is off comes first, before what it would do.
   const QString why = quoted ? FromU16(kQuotedGraceNote) : QString();
-  graceInterest_->setToolTip(why);
+  graceInterest_->setToolTip(quoted ? Described(why, kGraceInterestHelp)
+                                    : FromU16(kGraceInterestHelp));
   // Read out with the list, which a screen reader may not give a tooltip.
   QString description = PartName(kGraceInterestCaption);
   if (quoted) {
     description += QStringLiteral("؛ ") + why;
   }
-  graceInterest_->setAccessibleDescription(description);
+  graceInterest_->setAccessibleDescription(
+      Described(description, kGraceInterestHelp));
 }
 
 OfferTexts OfferColumn::Texts() const {
@@ -349,9 +380,10 @@ void OfferColumn::WorkOut() {
   RunReported(reports_, [this] {
     const OfferTexts texts = Texts();
     worked_.reset();
-    for (Box& box : boxes_) {
-      box.mistake->hide();
-      box.edit->setAccessibleDescription(QString());
+    for (std::size_t field = 0; field < boxes_.size(); ++field) {
+      boxes_[field].mistake->hide();
+      boxes_[field].edit->setAccessibleDescription(
+          FromU16(kOfferFields[field].help));
     }
     const OfferReading reading = ReadOffer(texts);
     std::optional<OfferRejection> rejection;
@@ -373,8 +405,10 @@ void OfferColumn::WorkOut() {
       const QString message = FromU16(RejectionText(*rejection));
       box.mistake->setText(message);
       box.mistake->show();
-      // Read out with the box, where the eye sees it under the box.
-      box.edit->setAccessibleDescription(message);
+      // Read out with the box, where the eye sees it under the box, before
+      // what the box is.
+      box.edit->setAccessibleDescription(
+          Described(message, FieldRow(rejection->field).help));
     }
   });
   ShowFigures();

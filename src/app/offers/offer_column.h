@@ -88,7 +88,7 @@ class OfferColumn : public QGroupBox {
   void AddLine(QWidget* caption, QWidget* field);
   void AddBox(OfferField field);
   void AddPrice();
-  QComboBox* AddChoice(const QString& caption);
+  QComboBox* AddChoice(const QString& caption, std::u16string_view help);
   Box& BoxOf(OfferField field);
   void WorkOut();
   void ShowFigures();

@@ -33,6 +33,7 @@
 #include "app/shared/export_bar.h"
 #include "app/shared/figure_table_model.h"
 #include "app/shared/figure_table_view.h"
+#include "app/shared/help_window.h"
 #include "app/shared/plain_text_label.h"
 #include "app/shared/qt_text.h"
 #include "app/shared/report_text.h"
@@ -43,6 +44,7 @@
 #include "present/offer_results_table.h"
 #include "present/offer_sheet.h"
 #include "present/offers_file.h"
+#include "present/offers_help.h"
 
 namespace vamcalc {
 
@@ -89,6 +91,8 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   setFont(WindowFont());
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(close, &QShortcut::activated, this, &QWidget::close);
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, &OffersWindow::ShowHelp);
 
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QHBoxLayout;
@@ -114,6 +118,11 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
   connect(save_, &QPushButton::clicked, this, &OffersWindow::AskAndSave);
   connect(open_, &QPushButton::clicked, this, &OffersWindow::AskAndOpen);
   bar->addStretch(1);
+  help_ = new QPushButton(QStringLiteral("راهنما"), this);
+  help_->setObjectName(QStringLiteral("Help"));
+  help_->setToolTip(
+      QStringLiteral("خانه‌ها و ارقام چه هستند و چگونه حساب می‌شوند (F1)"));
+  bar->addWidget(help_);
   layout->addLayout(bar);
 
   // The answer first, where no scrolling hides it: an offer a line, each
@@ -187,6 +196,7 @@ OffersWindow::OffersWindow(const std::optional<LoanTerms>& start,
 
   connect(add_, &QPushButton::clicked, this, &OffersWindow::AddOffer);
   connect(copy, &QPushButton::clicked, this, &OffersWindow::CopyComparison);
+  connect(help_, &QPushButton::clicked, this, &OffersWindow::ShowHelp);
   copy_ = copy;
   AddOffer();
   if (start) {
@@ -328,6 +338,7 @@ void OffersWindow::OrderTabs() {
   order.push_back(undo_);
   order.push_back(save_);
   order.push_back(open_);
+  order.push_back(help_);
   for (std::size_t i = 1; i < order.size(); ++i) {
     setTabOrder(order[i - 1], order[i]);
   }
@@ -665,6 +676,16 @@ void OffersWindow::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     OpenComparison(path);
   }
+}
+
+void OffersWindow::ShowHelp() {
+  if (helpWindow_ == nullptr) {
+    helpWindow_ = new HelpWindow(QStringLiteral("راهنمای مقایسهٔ پیشنهادها"),
+                                 FromU16(OffersHelp()), this);
+  }
+  helpWindow_->show();
+  helpWindow_->raise();
+  helpWindow_->activateWindow();
 }
 
 }  // namespace vamcalc

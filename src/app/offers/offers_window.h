@@ -28,6 +28,7 @@ namespace vamcalc {
 
 class ExportBar;
 class FigureTableModel;
+class HelpWindow;
 class OfferColumn;
 
 class OffersWindow : public QWidget {
@@ -81,6 +82,7 @@ class OffersWindow : public QWidget {
   void Compare();
   void ShowFlows();
   void CopyComparison();
+  void ShowHelp();
 
  private:
   // A button of the top bar that `keys` press too.
@@ -118,6 +120,8 @@ class OffersWindow : public QWidget {
   QPushButton* copy_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* open_ = nullptr;
+  QPushButton* help_ = nullptr;
+  HelpWindow* helpWindow_ = nullptr;  // made when first asked for
   QWidget* flowsBar_ = nullptr;
   FigureTableModel* results_ = nullptr;
   QTableView* resultsTable_ = nullptr;

@@ -256,7 +256,7 @@ class ComparisonFileTest : public QObject {
     QCOMPARE(offers->size(), 4u);
     const vamcalc::OfferTexts& shop = (*offers)[2];
     QVERIFY(shop.quoted);
-    QCOMPARE(shop[vamcalc::OfferField::QuotedInstalment], u"40000000");
+    QCOMPARE(shop[vamcalc::OfferField::QuotedInstalment], u"40,000,000");
     QCOMPARE(shop[vamcalc::OfferField::Grace], u"3");
     QCOMPARE((*offers)[1][vamcalc::OfferField::Rate], u"۱۸");
     QCOMPARE((*offers)[3].graceInterest, vamcalc::GraceInterest::Spread);
@@ -287,7 +287,7 @@ class ComparisonFileTest : public QObject {
     newer.replace("\"version\": 1", "\"version\": 2");
     QTest::newRow("newer") << newer << u"نسخهٔ تازه‌تری"_s;
     QByteArray wrongType = four;
-    wrongType.replace("\"deposit\": \"200000000\"", "\"deposit\": 200000000");
+    wrongType.replace("\"deposit\": \"200,000,000\"", "\"deposit\": 200000000");
     QTest::newRow("wrong type")
         << wrongType << u"در پیشنهاد ۲، «سپرده» نیست یا درست نیست"_s;
     QTest::newRow("too large")

@@ -413,8 +413,8 @@ class OffersWindowTest : public QObject {
     QCOMPARE(f.Mistakes(2),
              QStringList{u"سپرده باید عددی صحیح از ۰ تا مبلغ وام باشد"_s});
     QVERIFY(f.Mistakes(1).isEmpty());
-    QCOMPARE(f.Named<QLineEdit>(u"سپرده"_s, 2)->accessibleDescription(),
-             f.Mistakes(2).value(0));
+    QVERIFY(f.Named<QLineEdit>(u"سپرده"_s, 2)->accessibleDescription()
+                .startsWith(f.Mistakes(2).value(0) + u"؛ "_s));
     QCOMPARE(f.Figure(u"نرخ مؤثر سالانه"_s, 2), QString());
     QCOMPARE(f.Figure(u"نرخ مؤثر سالانه"_s, 1), u"۲۵٫۵۹٪"_s);
     // Out of the comparison, but not out of the verdict.
@@ -459,7 +459,8 @@ class OffersWindowTest : public QObject {
 #ifdef Q_OS_UNIX
         QCOMPARE(list->text(QAccessible::Name), choice->currentText());
 #endif
-        QCOMPARE(list->text(QAccessible::Description), caption + Suffix(offer));
+        QVERIFY(list->text(QAccessible::Description)
+                    .startsWith(caption + Suffix(offer) + u"؛ "_s));
         heard << list->text(QAccessible::Name) + u" "_s +
                      list->text(QAccessible::Description);
         // The caption beside it, where it has one, is tied to it too.
@@ -548,7 +549,7 @@ class OffersWindowTest : public QObject {
     QVERIFY(grace->accessibleDescription().endsWith(grace->toolTip()));
     f.Pick(u"درصد سود یا قسط اعلام‌شده"_s, 1, 0);
     QVERIFY(grace->isEnabled());
-    QVERIFY(grace->toolTip().isEmpty());
+    QVERIFY(!grace->toolTip().contains(u"قسط اعلام‌شده"_s));
   }
 
   // A name typed with the keys is the offer's title and its parts' names,
@@ -575,7 +576,9 @@ class OffersWindowTest : public QObject {
     QVERIFY(f.Named<QComboBox>(u"روش"_s, 2) == nullptr);
     QComboBox* method = nullptr;
     for (QComboBox* choice : f.window.findChildren<QComboBox*>()) {
-      if (choice->accessibleDescription() == u"روش، بانک الف"_s) method = choice;
+      if (choice->accessibleDescription().startsWith(u"روش، بانک الف؛"_s)) {
+        method = choice;
+      }
     }
     QVERIFY(method != nullptr);
     QCOMPARE(method->currentIndex(),
@@ -815,7 +818,7 @@ class OffersWindowTest : public QObject {
     QVERIFY(offers->isVisible());
     auto* amount = offers->findChild<QLineEdit*>(u"Box0"_s);
     QCOMPARE(amount->accessibleName(), u"مبلغ وام"_s + Suffix(1));
-    QCOMPARE(amount->text(), u"1000000000"_s);
+    QCOMPARE(amount->text(), u"1,000,000,000"_s);
     QCOMPARE(offers->findChild<QLineEdit*>(u"Box1"_s)->text(), u"60"_s);
     QCOMPARE(offers->findChild<QLineEdit*>(u"Box2"_s)->text(), u"23"_s);
     QLabel* effective = nullptr;
@@ -834,7 +837,7 @@ class OffersWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&main.form));
     QTest::keyClick(main.Box(Field::Rate), Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(main.form.findChildren<OffersWindow*>().size(), 1);
-    QCOMPARE(amount->text(), u"10000000000"_s);
+    QCOMPARE(amount->text(), u"10,000,000,000"_s);
     QVERIFY(main.reports.errors.isEmpty());
   }
 
@@ -874,7 +877,7 @@ class OffersWindowTest : public QObject {
     QVERIFY(offers);
     QVERIFY(offers->isVisible());
     QCOMPARE(offers->findChildren<OfferColumn*>().size(), 2);
-    QCOMPARE(amounts[0]->text(), u"300000000"_s);
+    QCOMPARE(amounts[0]->text(), u"300,000,000"_s);
     QCOMPARE(amounts[1]->text(), u"700"_s);
     QCOMPARE(main.form.findChildren<OffersWindow*>().size(), 1);
     QVERIFY2(main.reports.errors.isEmpty(),
