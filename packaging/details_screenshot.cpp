@@ -18,10 +18,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: vamcalc_details_screenshot FILE.png\n");
     return 2;
   }
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  qputenv("QT_SCALE_FACTOR", "1");
+  DrawAtScaleOne();
   vamcalc::GuardedApplication app(argc, argv);
   vamcalc::DetailsWindow window({u"1000000000", u"60", u"23"}, u'.',
                                 vamcalc::MessageBoxes());

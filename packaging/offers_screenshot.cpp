@@ -50,10 +50,7 @@ int main(int argc, char** argv) {
                  "usage: vamcalc_offers_screenshot FILE.png [WIDTH HEIGHT]\n");
     return 2;
   }
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  qputenv("QT_SCALE_FACTOR", "1");
+  DrawAtScaleOne();
   vamcalc::GuardedApplication app(argc, argv);
   vamcalc::OffersWindow window(
       vamcalc::LoanTerms{1'000'000'000, 60, 230'000},

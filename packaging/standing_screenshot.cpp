@@ -23,10 +23,7 @@ int main(int argc, char** argv) {
                  "usage: vamcalc_standing_screenshot FILE.png [WIDTH HEIGHT]\n");
     return 2;
   }
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  qputenv("QT_SCALE_FACTOR", "1");
+  DrawAtScaleOne();
   vamcalc::GuardedApplication app(argc, argv);
   const QCalendar jalali = vamcalc::JalaliCalendar();
   const vamcalc::DetailsOutcome outcome =

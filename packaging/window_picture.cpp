@@ -1,9 +1,19 @@
 #include "window_picture.h"
 
 #include <QApplication>
+#include <QtGlobal>
 #include <QString>
 #include <QWidget>
 #include <cstdio>
+
+void DrawAtScaleOne() {
+#ifndef Q_OS_WIN
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+#endif
+  qputenv("QT_SCALE_FACTOR", "1");
+}
 
 int SaveWindowPicture(QWidget& window, const char* path) {
   window.show();
