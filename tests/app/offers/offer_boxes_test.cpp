@@ -224,6 +224,10 @@ class OfferBoxesTest : public QObject {
     QVERIFY2(page->toPlainText().contains(u"نرخ مؤثر سالانه: "_s),
              qPrintable(page->toPlainText()));
     QTRY_VERIFY(help->isActiveWindow());
+    // The keys go where the focus is, which a window system may move into
+    // the help a moment after making it active.
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
+                QApplication::focusWidget()->window() == help);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!help->isVisible());
     QVERIFY(f.window.isVisible());
