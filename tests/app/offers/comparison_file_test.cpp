@@ -19,6 +19,7 @@
 
 #include "app/offers/offers_window.h"
 #include "form_fixture.h"
+#include "offers/offers_fixture.h"
 #include "present/due_dates.h"
 #include "present/offers_file.h"
 #include "window_test_main.h"
@@ -28,54 +29,7 @@ using vamcalc::OffersWindow;
 
 namespace {
 
-QString Suffix(int offer) {
-  return u"، پیشنهاد "_s + QChar(0x06F0 + offer);
-}
-
-struct WindowFixture {
-  WindowFixture()
-      : window(std::nullopt,
-               vamcalc::JalaliCalendar().dateFromParts(1403, 11, 30),
-               reports) {
-    window.show();
-  }
-
-  template <class Widget>
-  Widget* Named(const QString& caption, int offer) const {
-    for (Widget* widget : window.findChildren<Widget*>()) {
-      if (widget->isVisibleTo(&window) &&
-          widget->accessibleName() == caption + Suffix(offer)) {
-        return widget;
-      }
-    }
-    return nullptr;
-  }
-
-  void Type(const QString& caption, int offer, const QString& text) const {
-    QLineEdit* box = Named<QLineEdit>(caption, offer);
-    QVERIFY2(box != nullptr, qPrintable(caption + Suffix(offer)));
-    box->setFocus();
-    TypeText(box, text);
-  }
-
-  void Pick(const QString& caption, int offer, int index) const {
-    QComboBox* choice = Named<QComboBox>(caption, offer);
-    QVERIFY2(choice != nullptr, qPrintable(caption + Suffix(offer)));
-    choice->setFocus();
-    QTest::keyClick(choice, Qt::Key_Home);
-    for (int i = 0; i < index; ++i) QTest::keyClick(choice, Qt::Key_Down);
-  }
-
-  void Press(QWidget* widget, int key) const {
-    widget->setFocus();
-    QTest::keyClick(widget, Qt::Key(key));
-  }
-
-  void AddOffer() const {
-    Press(window.findChild<QPushButton*>(u"AddOffer"_s), Qt::Key_Space);
-    QCoreApplication::processEvents();
-  }
-
+struct WindowFixture : OffersFixture {
   QString Effective(int offer) const;
 
   // The text of every box of every offer shown, and each list's pick.
@@ -83,12 +37,12 @@ struct WindowFixture {
     QStringList texts;
     for (int offer = 1; offer <= 4; ++offer) {
       for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
-        if (box->accessibleName().endsWith(Suffix(offer))) {
+        if (box->accessibleName().endsWith(OfferSuffix(offer))) {
           texts << box->accessibleName() + u"="_s + box->text();
         }
       }
       for (QComboBox* list : window.findChildren<QComboBox*>()) {
-        if (list->accessibleName().endsWith(Suffix(offer))) {
+        if (list->accessibleName().endsWith(OfferSuffix(offer))) {
           texts << list->accessibleName() + u"="_s + list->currentText();
         }
       }
@@ -99,14 +53,11 @@ struct WindowFixture {
   QString Status() const {
     return window.findChild<QLabel*>(u"SaveStatus"_s)->text();
   }
-
-  RecordingReports reports;
-  OffersWindow window;
 };
 
 // The effective rate of `offer` in `window`, as a screen reader hears it.
 QString Effective(const QWidget& window, int offer) {
-  const QString prefix = u"نرخ مؤثر سالانه"_s + Suffix(offer) + u": "_s;
+  const QString prefix = u"نرخ مؤثر سالانه"_s + OfferSuffix(offer) + u": "_s;
   for (QLabel* label : window.findChildren<QLabel*>()) {
     if (label->isVisibleTo(&window) &&
         label->accessibleName().startsWith(prefix)) {
@@ -118,30 +69,6 @@ QString Effective(const QWidget& window, int offer) {
 
 QString WindowFixture::Effective(int offer) const {
   return ::Effective(window, offer);
-}
-
-// The four offers of 1 000 000 000 typed with the keys: 23 % equal
-// instalments; 18 % with a 1 % fee and 200 000 000 blocked at 5 %; a shop's
-// 36 quoted instalments of 40 000 000 after 3 months' grace; 20 % over 48
-// months with 6 months' grace, its interest spread.
-void TypeFourOffers(const WindowFixture& f) {
-  for (int offer = 2; offer <= 4; ++offer) f.AddOffer();
-  const int counts[] = {60, 60, 36, 48};
-  for (int offer = 1; offer <= 4; ++offer) {
-    f.Type(u"مبلغ وام"_s, offer, u"1000000000"_s);
-    f.Type(u"تعداد اقساط"_s, offer, QString::number(counts[offer - 1]));
-  }
-  f.Type(u"درصد سود"_s, 1, u"23"_s);
-  f.Type(u"درصد سود"_s, 2, u"۱۸"_s);
-  f.Type(u"کارمزد (درصد)"_s, 2, u"1"_s);
-  f.Type(u"سپرده"_s, 2, u"200000000"_s);
-  f.Type(u"سود سپرده (درصد)"_s, 2, u"5"_s);
-  f.Pick(u"درصد سود یا قسط اعلام‌شده"_s, 3, 1);
-  f.Type(u"قسط اعلام‌شده"_s, 3, u"40000000"_s);
-  f.Type(u"دورهٔ تنفس (ماه)"_s, 3, u"3"_s);
-  f.Type(u"درصد سود"_s, 4, u"20"_s);
-  f.Type(u"دورهٔ تنفس (ماه)"_s, 4, u"6"_s);
-  f.Pick(u"سود تنفس"_s, 4, 1);
 }
 
 const QStringList kFourRates = {u"۲۵٫۵۹٪"_s, u"۲۷٫۰۷٪"_s, u"۲۳٫۷۴٪"_s,

@@ -18,6 +18,7 @@
 #include "app/offers/offer_column.h"
 #include "app/offers/offers_window.h"
 #include "form_fixture.h"
+#include "offers/offers_fixture.h"
 #include "present/due_dates.h"
 #include "present/method_table.h"
 #include "window_test_main.h"
@@ -28,120 +29,6 @@ using vamcalc::OffersWindow;
 
 namespace {
 
-// `latin` ("25.59", "1 000 000 000") as the window writes it: Persian
-// digits, «٬» between groups, «٫» before the decimals.
-QString Persian(const QString& latin) {
-  QString text;
-  for (const QChar c : latin) {
-    if (c.isDigit()) {
-      text += QChar(0x06F0 + c.digitValue());
-    } else if (c == u' ') {
-      text += QChar(0x066C);
-    } else if (c == u'.') {
-      text += QChar(0x066B);
-    } else {
-      text += c;
-    }
-  }
-  return text;
-}
-
-QString Suffix(int offer) {
-  return u"، پیشنهاد "_s + Persian(QString::number(offer));
-}
-
-struct OffersFixture {
-  explicit OffersFixture(std::optional<vamcalc::LoanTerms> start = std::nullopt)
-      : window(start, vamcalc::JalaliCalendar().dateFromParts(1403, 11, 30),
-               reports) {
-    window.show();
-  }
-
-  // The offers, offer 1 first, in the order they stand from the right.
-  QList<OfferColumn*> Columns() const {
-    QList<OfferColumn*> columns;
-    for (OfferColumn* column : window.findChildren<OfferColumn*>()) {
-      if (column->isVisible()) columns << column;
-    }
-    std::sort(columns.begin(), columns.end(), [](QWidget* a, QWidget* b) {
-      return a->mapTo(a->window(), QPoint()).x() >
-             b->mapTo(b->window(), QPoint()).x();
-    });
-    return columns;
-  }
-
-  // The control named "`caption`، پیشنهاد `offer`".
-  template <class Widget>
-  Widget* Named(const QString& caption, int offer) const {
-    for (Widget* widget : window.findChildren<Widget*>()) {
-      if (widget->accessibleName() == caption + Suffix(offer)) return widget;
-    }
-    return nullptr;
-  }
-
-  void Type(const QString& caption, int offer, const QString& text) const {
-    QLineEdit* box = Named<QLineEdit>(caption, offer);
-    QVERIFY2(box != nullptr, qPrintable(caption));
-    box->setFocus();
-    TypeText(box, text);
-  }
-
-  // Picks the item `index` of a combo box with the keyboard.
-  void Pick(const QString& caption, int offer, int index) const {
-    QComboBox* choice = Named<QComboBox>(caption, offer);
-    QVERIFY2(choice != nullptr, qPrintable(caption));
-    choice->setFocus();
-    QTest::keyClick(choice, Qt::Key_Home);
-    for (int i = 0; i < index; ++i) QTest::keyClick(choice, Qt::Key_Down);
-    QCOMPARE(choice->currentIndex(), index);
-  }
-
-  // The figure `caption` of offer `offer`, read from the label whose
-  // accessible name holds it, which must be the caption and the value.
-  QString Figure(const QString& caption, int offer) const {
-    const QString prefix = caption + Suffix(offer) + u": "_s;
-    for (QLabel* label : window.findChildren<QLabel*>()) {
-      if (label->accessibleName().startsWith(prefix)) {
-        if (label->accessibleName() != prefix + label->text()) return u"?"_s;
-        return label->text();
-      }
-    }
-    return u"(none)"_s;
-  }
-
-  // Types offer `offer` as 1 000 000 000 over 60 months at 23 %.
-  void TypeFiveYears(int offer) const {
-    Type(u"مبلغ وام"_s, offer, u"1000000000"_s);
-    Type(u"تعداد اقساط"_s, offer, u"60"_s);
-    Type(u"درصد سود"_s, offer, u"23"_s);
-  }
-
-  void AddOffer() const {
-    auto* add = window.findChild<QPushButton*>(u"AddOffer"_s);
-    add->setFocus();
-    QTest::keyClick(add, Qt::Key_Space);
-    // A widget added to a shown window shows, and is laid out, when the
-    // event loop comes round.
-    QCoreApplication::processEvents();
-  }
-
-  QString Verdict() const {
-    return window.findChild<QLabel*>(u"Verdict"_s)->text();
-  }
-
-  // The lines under the boxes of `offer` that say what is wrong.
-  QStringList Mistakes(int offer) const {
-    QStringList texts;
-    for (QLabel* label : Columns().value(offer - 1)->findChildren<QLabel*>(
-             u"Mistake"_s)) {
-      if (label->isVisible()) texts << label->text();
-    }
-    return texts;
-  }
-
-  RecordingReports reports;
-  OffersWindow window;
-};
 
 // Calculates 300 000 000 over 36 instalments at 4 % in `main` and opens
 // the details window with Ctrl+J, made the active window.
@@ -232,37 +119,6 @@ bool ShownSomewhere(const QWidget& window, const QString& text) {
   return false;
 }
 
-// Types the four offers of a borrower, each under its name, with the keys:
-// 1 000 000 000 at 23 % over 60 months; at 18 % with a 1 % fee and
-// 200 000 000 blocked at 5 %; a shop's 36 instalments of 40 000 000 after 3
-// months' grace; at 20 % over 48 months with 6 months' grace spread.
-void TypeFourOffers(const OffersFixture& f) {
-  while (f.Columns().size() < 4) f.AddOffer();
-  const QStringList names = {u"بانک الف"_s, u"بانک ب"_s, u"فروشگاه ج"_s,
-                             u"بانک د"_s};
-  for (int offer = 1; offer <= 4; ++offer) {
-    f.Type(u"مبلغ وام"_s, offer, u"1000000000"_s);
-  }
-  f.Type(u"تعداد اقساط"_s, 1, u"60"_s);
-  f.Type(u"درصد سود"_s, 1, u"23"_s);
-  f.Type(u"تعداد اقساط"_s, 2, u"60"_s);
-  f.Type(u"درصد سود"_s, 2, u"18"_s);
-  f.Type(u"کارمزد (درصد)"_s, 2, u"1"_s);
-  f.Type(u"سپرده"_s, 2, u"200000000"_s);
-  f.Type(u"سود سپرده (درصد)"_s, 2, u"5"_s);
-  f.Type(u"تعداد اقساط"_s, 3, u"36"_s);
-  f.Pick(u"درصد سود یا قسط اعلام‌شده"_s, 3, 1);
-  f.Type(u"قسط اعلام‌شده"_s, 3, u"40000000"_s);
-  f.Type(u"دورهٔ تنفس (ماه)"_s, 3, u"3"_s);
-  f.Type(u"تعداد اقساط"_s, 4, u"48"_s);
-  f.Type(u"درصد سود"_s, 4, u"20"_s);
-  f.Type(u"دورهٔ تنفس (ماه)"_s, 4, u"6"_s);
-  f.Pick(u"سود تنفس"_s, 4, 1);
-  // Named last: a box is found by the offer's name.
-  for (int offer = 1; offer <= 4; ++offer) {
-    f.Type(u"نام"_s, offer, names[offer - 1]);
-  }
-}
 
 }  // namespace
 
@@ -452,7 +308,7 @@ class OffersWindowTest : public QObject {
     for (int offer : {1, 2, 3}) {
       for (const QString& caption : lists) {
         QComboBox* choice = f.Named<QComboBox>(caption, offer);
-        QVERIFY2(choice, qPrintable(caption + Suffix(offer)));
+        QVERIFY2(choice, qPrintable(caption + OfferSuffix(offer)));
         QAccessibleInterface* list =
             QAccessible::queryAccessibleInterface(choice);
         QCOMPARE(list->text(QAccessible::Value), choice->currentText());
@@ -460,7 +316,7 @@ class OffersWindowTest : public QObject {
         QCOMPARE(list->text(QAccessible::Name), choice->currentText());
 #endif
         QVERIFY(list->text(QAccessible::Description)
-                    .startsWith(caption + Suffix(offer) + u"؛ "_s));
+                    .startsWith(caption + OfferSuffix(offer) + u"؛ "_s));
         heard << list->text(QAccessible::Name) + u" "_s +
                      list->text(QAccessible::Description);
         // The caption beside it, where it has one, is tied to it too.
@@ -491,11 +347,11 @@ class OffersWindowTest : public QObject {
     for (int offer : {1, 2}) {
       for (const QString& caption : boxes) {
         QVERIFY2(f.Named<QLineEdit>(caption, offer) != nullptr,
-                 qPrintable(caption + Suffix(offer)));
+                 qPrintable(caption + OfferSuffix(offer)));
       }
       for (const QString& caption : {u"روش"_s, u"سود تنفس"_s}) {
         QVERIFY2(f.Named<QComboBox>(caption, offer) != nullptr,
-                 qPrintable(caption + Suffix(offer)));
+                 qPrintable(caption + OfferSuffix(offer)));
       }
       QCOMPARE(f.Named<QComboBox>(u"روش"_s, offer)->count(),
                static_cast<int>(vamcalc::kMethods.size()));
@@ -656,6 +512,7 @@ class OffersWindowTest : public QObject {
     QFETCH(QSize, size);
     OffersFixture f;
     TypeFourOffers(f);
+    NameFourOffers(f);
     f.window.resize(size);
     QCoreApplication::processEvents();
     QCOMPARE(f.window.size(), size);
@@ -683,6 +540,7 @@ class OffersWindowTest : public QObject {
   void errorLineKeepsTheRowsLevel() {
     OffersFixture f;
     TypeFourOffers(f);
+    NameFourOffers(f);
     f.window.resize(800, 600);
     QCoreApplication::processEvents();
     const QList<OfferColumn*> columns = f.Columns();
@@ -817,7 +675,7 @@ class OffersWindowTest : public QObject {
     QVERIFY(offers);
     QVERIFY(offers->isVisible());
     auto* amount = offers->findChild<QLineEdit*>(u"Box0"_s);
-    QCOMPARE(amount->accessibleName(), u"مبلغ وام"_s + Suffix(1));
+    QCOMPARE(amount->accessibleName(), u"مبلغ وام"_s + OfferSuffix(1));
     QCOMPARE(amount->text(), u"1,000,000,000"_s);
     QCOMPARE(offers->findChild<QLineEdit*>(u"Box1"_s)->text(), u"60"_s);
     QCOMPARE(offers->findChild<QLineEdit*>(u"Box2"_s)->text(), u"23"_s);
