@@ -52,18 +52,6 @@ std::u16string WrittenIn(std::u16string_view text, DigitScript script) {
   return ScriptDigits(written, script);
 }
 
-// `digits`, digits of `script` only, in groups of three from the right.
-std::u16string GroupedDigits(std::u16string_view digits, DigitScript script) {
-  const char16_t mark =
-      script == DigitScript::Persian ? kPersianThousandsSeparator : u',';
-  std::u16string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += mark;
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
 std::u16string WithoutMarks(std::u16string_view text) {
   std::u16string plain(text);
   std::erase_if(plain, IsGroupingMark);

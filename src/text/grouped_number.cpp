@@ -17,29 +17,34 @@ char16_t Digit(unsigned digit, DigitScript script) {
 // `Magnitude` of its width, which holds the most negative value's too.
 template <class Magnitude, class Value>
 std::u16string Grouped(Value value, DigitScript script) {
-  const char16_t separator =
-      script == DigitScript::Persian ? kPersianThousandsSeparator : u',';
   Magnitude magnitude = value < 0 ? 0 - static_cast<Magnitude>(value)
                                   : static_cast<Magnitude>(value);
-  std::u16string reversed;
-  int inGroup = 0;
+  std::u16string digits;
   do {
-    if (inGroup == 3) {
-      reversed += separator;
-      inGroup = 0;
-    }
-    reversed += Digit(static_cast<unsigned>(magnitude % 10), script);
+    digits += Digit(static_cast<unsigned>(magnitude % 10), script);
     magnitude /= 10;
-    ++inGroup;
   } while (magnitude != 0);
-  std::reverse(reversed.begin(), reversed.end());
+  std::reverse(digits.begin(), digits.end());
+  std::u16string grouped = GroupedDigits(digits, script);
   if (value < 0) {
-    reversed.insert(0, script == DigitScript::Persian ? kPersianMinus : u"-");
+    grouped.insert(0, script == DigitScript::Persian ? kPersianMinus : u"-");
   }
-  return reversed;
+  return grouped;
 }
 
 }  // namespace
+
+std::u16string GroupedDigits(std::u16string_view digits, DigitScript script) {
+  const char16_t mark =
+      script == DigitScript::Persian ? kPersianThousandsSeparator : u',';
+  std::u16string grouped;
+  grouped.reserve(digits.size() + digits.size() / 3);
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += mark;
+    grouped += digits[i];
+  }
+  return grouped;
+}
 
 std::u16string GroupedNumber(std::int64_t value, DigitScript script) {
   return Grouped<std::uint64_t>(value, script);

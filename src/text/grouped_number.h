@@ -31,6 +31,11 @@ std::u16string GroupedNumber(std::int64_t value, DigitScript script);
 // The same for a value that may pass 64 bits.
 std::u16string GroupedWideNumber(WideMoney value, DigitScript script);
 
+// `digits`, a run of digits of any length, in groups of three from the
+// right split by `script`'s mark; the digits are left as they are. Never
+// throws but for memory.
+std::u16string GroupedDigits(std::u16string_view digits, DigitScript script);
+
 // `text` with every ASCII digit written in `script` and nothing else
 // changed, for dates and counts shown beside grouped numbers.
 // Never throws but for memory.

@@ -8,7 +8,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
@@ -55,21 +54,6 @@ QString Title() { return QStringLiteral("مقایسهٔ پیشنهادهای و�
 QString FileFilter() {
   return QStringLiteral("مقایسهٔ پیشنهادها (*.%1)")
       .arg(QLatin1StringView(kOffersFileSuffix));
-}
-
-// Asks which comparison file to open, in an open dialog over `parent`
-// opened right to left in `folder`. The empty text when the user cancels.
-QString AskOpenPath(QWidget* parent, const QString& folder) {
-  QFileDialog dialog(parent, QStringLiteral("باز کردن مقایسهٔ پیشنهادها"),
-                     folder, FileFilter());
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  // A dialog is a window of its own, which takes the application's
-  // direction rather than its parent's.
-  dialog.setLayoutDirection(Qt::RightToLeft);
-  if (dialog.exec() != QDialog::Accepted) {
-    return QString();
-  }
-  return dialog.selectedFiles().value(0);
 }
 
 // The local file that `mime` carries, when it carries one and only one.
@@ -589,7 +573,9 @@ bool OffersWindow::MayClose() {
 
 void OffersWindow::AskAndOpen() {
   const QString path = AskOpenPath(
-      this, path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).path());
+      this, QStringLiteral("باز کردن مقایسهٔ پیشنهادها"),
+      path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).path(),
+      FileFilter());
   if (!path.isEmpty()) {
     OpenComparison(path);
   }

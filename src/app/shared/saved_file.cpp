@@ -326,17 +326,33 @@ QString SaveWhole(const QString& path, const QByteArray& bytes) {
   return QString();
 }
 
-QString AskSavePath(QWidget* parent, const QString& title, const QString& name,
-                    const QString& filter) {
+namespace {
+
+// The file picked in `dialog`, shown right to left; empty when cancelled.
+QString Asked(QFileDialog& dialog) {
   // A dialog is a window of its own, which takes the application's
   // direction rather than its parent's.
-  QFileDialog dialog(parent, title, QDir::home().filePath(name), filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setLayoutDirection(Qt::RightToLeft);
   if (dialog.exec() != QDialog::Accepted) {
     return QString();
   }
   return dialog.selectedFiles().value(0);
+}
+
+}  // namespace
+
+QString AskSavePath(QWidget* parent, const QString& title, const QString& name,
+                    const QString& filter) {
+  QFileDialog dialog(parent, title, QDir::home().filePath(name), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  return Asked(dialog);
+}
+
+QString AskOpenPath(QWidget* parent, const QString& title,
+                    const QString& folder, const QString& filter) {
+  QFileDialog dialog(parent, title, folder, filter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return Asked(dialog);
 }
 
 bool SaveAndTell(const QString& path, const QString& kind,

@@ -31,6 +31,12 @@ QString SaveWhole(const QString& path, const QByteArray& bytes);
 QString AskSavePath(QWidget* parent, const QString& title, const QString& name,
                     const QString& filter);
 
+// Asks which file to open, in an open dialog over `parent` opened right to
+// left in `folder`, showing the files `filter` names. Returns the path of
+// an existing file, or the empty text when the user cancels.
+QString AskOpenPath(QWidget* parent, const QString& title,
+                    const QString& folder, const QString& filter);
+
 // Saves `bytes` at `path` with SaveWhole and tells how it went: on `status`
 // ("CSV در «…» ذخیره شد." with `kind`), and also in `reports` when it failed.
 // Returns whether it was saved.
